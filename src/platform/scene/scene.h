@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/layer.h"
+
+namespace ravok {
+
+/// The root of a tree that the director can show.
+class Scene : public Layer {
+public:
+  static Scene *create();
+};
+
+} // namespace ravok
