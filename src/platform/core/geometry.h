@@ -48,7 +48,7 @@ struct Vec2 {
     /// The same direction with length 1; the zero vector stays zero.
     Vec2 normalized() const;
     /// Turned anticlockwise about `pivot`.
-    Vec2 rotated(float radians, Vec2 pivot = {}) const;
+    Vec2 rotated(float radians, Vec2 pivot = {0.f, 0.f}) const;
     /// Exact at both ends.
     constexpr Vec2 lerp(Vec2 target, float t) const { return *this * (1.f - t) + target * t; }
 };
