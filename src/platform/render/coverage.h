@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/pixel_rect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ravok {
+
+class Image;
+
+/// Where a picture has paint on it, at one bit a pixel. The renderer uses it to leave out pixels that would change
+/// nothing, and hit tests use it in place of reading a texture back. Rows count as in the image.
+class Coverage {
+public:
+    Coverage() = default;
+    explicit Coverage(const Image& image);
+
+    /// Every pixel has alpha 255.
+    bool isOpaque() const { return m_opaque; }
+    /// The smallest rectangle that holds every pixel whose alpha is not 0.
+    const PixelRect& bounds() const { return m_bounds; }
+    /// Whether that pixel's alpha is not 0; false outside the picture.
+    bool isCovered(int x, int y) const;
+
+private:
+    PixelRect m_bounds;
+    bool m_opaque = false;
+    int m_wordsPerRow = 0;
+    std::vector<std::uint64_t> m_bits; ///< Empty for an opaque picture.
+};
+
+} // namespace ravok

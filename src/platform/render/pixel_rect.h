@@ -1,0 +1,25 @@
+#pragma once
+
+#include <algorithm>
+
+namespace ravok {
+
+/// A rectangle of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+
+    PixelRect intersection(const PixelRect& other) const {
+        const int left = std::max(x, other.x);
+        const int low = std::max(y, other.y);
+        return {left, low, std::max(0, std::min(x + width, other.x + other.width) - left),
+                std::max(0, std::min(y + height, other.y + other.height) - low)};
+    }
+};
+
+} // namespace ravok
