@@ -32,6 +32,7 @@ function(ravok_add_layer name)
     add_library(ravok_${name} OBJECT ${sources})
     target_include_directories(ravok_${name} PRIVATE ${view})
     target_link_libraries(ravok_${name} PRIVATE ${layer_USES})
+    target_precompile_headers(ravok_${name} REUSE_FROM ravok_standard_headers)
     target_sources(ravok_game PRIVATE $<TARGET_OBJECTS:ravok_${name}>)
 endfunction()
 

@@ -3,12 +3,11 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # No fused multiply-add either: a seeded run takes the same course on every machine.
-add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fno-semantic-interposition -fvisibility-inlines-hidden)
+add_compile_options(-fPIC -Wall -Wextra -Werror -ffp-contract=off -fno-semantic-interposition -fvisibility-inlines-hidden)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these two from inside the standard library's string and optional code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
@@ -34,6 +33,14 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Parsing the standard library is most of what a small file costs, so it is done once.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+set(RAVOK_STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <utility> <vector>)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(ravok_standard_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_precompile_headers(ravok_standard_headers PRIVATE ${RAVOK_STANDARD_HEADERS})
 
 # Sets `variable` to every source file in and below the given folders.
 function(ravok_find_sources variable)

@@ -14,16 +14,29 @@ target_link_libraries(ravok_test_support PUBLIC ravok_game PkgConfig::Gles PkgCo
 set_source_files_properties(${testRoot}/support/test_paths.cpp PROPERTIES COMPILE_DEFINITIONS
     "RAVOK_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";RAVOK_BINARY_DIR=\"${PROJECT_BINARY_DIR}\"")
 
+# Test bodies are large and run once: optimising them costs far more time than it saves.
+add_library(ravok_test_options INTERFACE)
+target_compile_options(ravok_test_options INTERFACE -O0)
+target_link_libraries(ravok_test_options INTERFACE GTest::gmock)
+
+add_library(ravok_test_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_link_libraries(ravok_test_headers PRIVATE ravok_test_options)
+target_precompile_headers(ravok_test_headers PRIVATE ${RAVOK_STANDARD_HEADERS} <gtest/gtest.h>)
+
+# Makes `target` a program of GoogleTest tests.
+function(ravok_add_tests target)
+    add_executable(${target} ${ARGN})
+    target_link_libraries(${target} PRIVATE ravok_test_support ravok_test_options GTest::gtest_main)
+    target_precompile_headers(${target} REUSE_FROM ravok_test_headers)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
 ravok_find_folders(suites ${testRoot})
 list(REMOVE_ITEM suites support fixtures play)
 foreach(suite IN LISTS suites)
     ravok_find_sources(sources ${testRoot}/${suite})
     if(sources)
-        add_executable(${suite}_tests ${sources})
-        # Test bodies are large and run once: optimising them costs far more time than it saves.
-        target_compile_options(${suite}_tests PRIVATE -O0)
-        target_link_libraries(${suite}_tests PRIVATE ravok_test_support GTest::gmock GTest::gtest_main)
-        gtest_discover_tests(${suite}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+        ravok_add_tests(${suite}_tests ${sources})
     endif()
 endforeach()
 
