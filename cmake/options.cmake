@@ -26,7 +26,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # Paths relative to the checkout let several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
@@ -34,13 +34,20 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Makes `target` a precompiled header of the given system headers, for other targets to reuse.
+function(ravok_add_precompiled_headers target)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    # No two builds of a precompiled header are the same bytes, so ccache is given this to know it by.
+    file(WRITE ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum "${ARGN}")
+endfunction()
+
 # Parsing the standard library is most of what a small file costs, so it is done once.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 set(RAVOK_STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string>
     <string_view> <unordered_map> <utility> <vector>)
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-add_library(ravok_standard_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(ravok_standard_headers PRIVATE ${RAVOK_STANDARD_HEADERS})
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+ravok_add_precompiled_headers(ravok_standard_headers ${RAVOK_STANDARD_HEADERS})
 
 # Sets `variable` to every source file in and below the given folders.
 function(ravok_find_sources variable)

@@ -19,9 +19,8 @@ add_library(ravok_test_options INTERFACE)
 target_compile_options(ravok_test_options INTERFACE -O0)
 target_link_libraries(ravok_test_options INTERFACE GTest::gmock)
 
-add_library(ravok_test_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+ravok_add_precompiled_headers(ravok_test_headers ${RAVOK_STANDARD_HEADERS} <gtest/gtest.h>)
 target_link_libraries(ravok_test_headers PRIVATE ravok_test_options)
-target_precompile_headers(ravok_test_headers PRIVATE ${RAVOK_STANDARD_HEADERS} <gtest/gtest.h>)
 
 # Makes `target` a program of GoogleTest tests.
 function(ravok_add_tests target)
