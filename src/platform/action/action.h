@@ -9,6 +9,9 @@ namespace ravok {
 
 class Node;
 
+/// Sixty frames add up to a second only roughly: whatever is due within this time is due now.
+constexpr double kTimeToleranceSeconds = 1e-5;
+
 /// Something that happens to a node over time. Make one with the functions of
 /// actions.h and hand it to `Node::runAction`. An action runs on one node at a
 /// time, and starts afresh each time it is run.
