@@ -137,8 +137,9 @@ Action* jumpBy(float seconds, const Vec2& offset, float height, int jumps) {
 }
 
 Action* bezierTo(float seconds, const Vec2& control1, const Vec2& control2, const Vec2& end) {
-    return alongPath(seconds,
-                     [=](Vec2 start, float progress) { return cubicBezierPoint(start, control1, control2, end, progress); });
+    return alongPath(seconds, [=](Vec2 start, float progress) {
+        return cubicBezierPoint(start, control1, control2, end, progress);
+    });
 }
 
 Action* bezierBy(float seconds, const Vec2& control1, const Vec2& control2, const Vec2& end) {
@@ -160,8 +161,9 @@ Action* scaleBy(float seconds, float factor) {
 }
 
 Action* scaleBy(float seconds, float xFactor, float yFactor) {
-    return planned(seconds,
-                   [=](Node& node) { return scalePlan(node, {node.getScaleX() * xFactor, node.getScaleY() * yFactor}); });
+    return planned(seconds, [=](Node& node) {
+        return scalePlan(node, {node.getScaleX() * xFactor, node.getScaleY() * yFactor});
+    });
 }
 
 Action* rotateTo(float seconds, float degrees) {

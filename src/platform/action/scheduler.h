@@ -22,52 +22,50 @@ class Node;
 /// may unschedule or replace any job, itself included.
 class Scheduler {
 public:
-  using Callback = std::function<void(float dt)>;
+    using Callback = std::function<void(float dt)>;
 
-  /// The director's scheduler.
-  static Scheduler &instance();
+    /// The director's scheduler.
+    static Scheduler& instance();
 
-  Scheduler();
-  ~Scheduler();
+    Scheduler();
+    ~Scheduler();
 
-  /// Repeats until unscheduled, at most once a tick; an interval of 0 is every
-  /// tick.
-  void schedule(const void *target, std::string_view key, float intervalSeconds,
-                Callback callback);
-  /// The job is no longer scheduled by the time its callback runs.
-  void scheduleOnce(const void *target, std::string_view key,
-                    float delaySeconds, std::function<void()> callback);
-  void unschedule(const void *target, std::string_view key);
-  bool isScheduled(const void *target, std::string_view key) const;
+    /// Repeats until unscheduled, at most once a tick; an interval of 0 is every
+    /// tick.
+    void schedule(const void* target, std::string_view key, float intervalSeconds, Callback callback);
+    /// The job is no longer scheduled by the time its callback runs.
+    void scheduleOnce(const void* target, std::string_view key, float delaySeconds, std::function<void()> callback);
+    void unschedule(const void* target, std::string_view key);
+    bool isScheduled(const void* target, std::string_view key) const;
 
-  /// The target's one per-frame update; lower priorities go first. With an
-  /// `owner`, it waits while that node is off stage and ends with the node's
-  /// clean-up.
-  void scheduleUpdate(const void *target, Callback callback, int priority = 0,
-                      Node *owner = nullptr);
-  void unscheduleUpdate(const void *target);
+    /// The target's one per-frame update; lower priorities go first. With an
+    /// `owner`, it waits while that node is off stage and ends with the node's
+    /// clean-up.
+    void scheduleUpdate(const void* target, Callback callback, int priority = 0, Node* owner = nullptr);
+    void unscheduleUpdate(const void* target);
 
-  void unscheduleAll(const void *target);
-  void clear();
+    void unscheduleAll(const void* target);
+    void clear();
 
-  void tick(float dt);
+    void tick(float dt);
 
 private:
-  friend class Node;
-  struct Job;
-  using Jobs = std::vector<std::shared_ptr<Job>>;
+    friend class Node;
+    struct Job;
+    using Jobs = std::vector<std::shared_ptr<Job>>;
 
-  void addTimer(const void *target, Node *owner, std::string_view key,
-                float seconds, bool repeats, Callback callback);
-  void animate(Node &node);
-  void forget(const Node &owner);
-  void stepActions(float dt);
-  void runJobs(Jobs &jobs, float dt);
+    void addTimer(const void* target, Node* owner, std::string_view key, float seconds, bool repeats,
+                  Callback callback);
+    void animate(Node& node);
+    void forget(const Node& owner);
+    void stepActions(float dt);
+    void runJobs(Jobs& jobs, float dt);
+    template <typename Predicate> static void cancelJobs(Jobs& jobs, Predicate predicate);
 
-  std::vector<WeakPtr<Node>> m_animatedNodes;
-  Jobs m_updates;
-  Jobs m_timers;
-  std::uint64_t m_tick = 0;
+    std::vector<WeakPtr<Node>> m_animatedNodes;
+    Jobs m_updates;
+    Jobs m_timers;
+    std::uint64_t m_tick = 0;
 };
 
 } // namespace ravok

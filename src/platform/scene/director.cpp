@@ -5,6 +5,8 @@
 #include "platform/action/scheduler.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/files/key_value_store.h"
+#include "platform/render/texture_cache.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -25,8 +27,19 @@ void Director::setFrameSize(const Size& pixels) {
     // A minimised window reports no size; the last real one stays in use.
     if (!pixels.isEmpty()) {
         m_frameSize = pixels;
+        m_viewport = {{}, pixels};
         fitDesignToFrame();
     }
+}
+
+void Director::resizeWindow(const Size& pixels) {
+    if (pixels.isEmpty() || m_frameSize.isEmpty()) {
+        setFrameSize(pixels);
+        return;
+    }
+    const Size fitted = m_frameSize * std::min(pixels.width / m_frameSize.width, pixels.height / m_frameSize.height);
+    const Size size{std::round(fitted.width), std::round(fitted.height)};
+    m_viewport = {{std::floor((pixels.width - size.width) / 2.f), std::floor((pixels.height - size.height) / 2.f)}, size};
 }
 
 void Director::setDesignSize(const Size& size) {
@@ -51,14 +64,18 @@ Vec2 Director::getVisibleCenter() const {
     return m_visibleRect.centre();
 }
 
+float Director::getPixelsPerPoint() const {
+    return m_viewport.isEmpty() ? 1.f : m_viewport.size.width / m_visibleRect.size.width;
+}
+
 Vec2 Director::windowToWorld(const Vec2& pixel) const {
-    const float pointsPerPixel = m_frameSize.isEmpty() ? 1.f : m_visibleRect.size.width / m_frameSize.width;
-    return {m_visibleRect.minX() + pixel.x * pointsPerPixel, m_visibleRect.maxY() - pixel.y * pointsPerPixel};
+    const Vec2 fromTopLeft = (pixel - m_viewport.origin) / getPixelsPerPoint();
+    return {m_visibleRect.minX() + fromTopLeft.x, m_visibleRect.maxY() - fromTopLeft.y};
 }
 
 Vec2 Director::worldToWindow(const Vec2& point) const {
-    const float pixelsPerPoint = m_frameSize.isEmpty() ? 1.f : m_frameSize.width / m_visibleRect.size.width;
-    return Vec2{point.x - m_visibleRect.minX(), m_visibleRect.maxY() - point.y} * pixelsPerPoint;
+    const Vec2 fromTopLeft{point.x - m_visibleRect.minX(), m_visibleRect.maxY() - point.y};
+    return m_viewport.origin + fromTopLeft * getPixelsPerPoint();
 }
 
 void Director::replaceScene(Scene* scene, float fadeSeconds, const Color3& fadeColor) {
@@ -138,13 +155,15 @@ void Director::step(float dt) {
         beginSceneChange();
     }
     m_events->deliverInput();
+    TextureCache::instance().deliverLoaded();
     m_scheduler->tick(dt);
     drainAutoreleasePool();
+    KeyValueStore::instance().endFrame();
 }
 
 void Director::draw() {
     Renderer& renderer = Renderer::instance();
-    renderer.beginFrame(Rect{{}, m_frameSize}, m_visibleRect);
+    renderer.beginFrame(m_viewport, m_visibleRect);
 
     const float fadeProgress = m_fade ? m_fade->elapsedSeconds / m_fade->fadeSeconds : 0.f;
     if (Scene* scene = fadeProgress < 0.5f ? m_runningScene : m_fade->scene) {
@@ -162,6 +181,7 @@ void Director::pause() {
     m_events->cancelAllTouches();
     m_events->setInputEnabled(false);
     m_paused = true;
+    KeyValueStore::instance().saveNow();
 }
 
 void Director::resume() {
@@ -180,6 +200,7 @@ void Director::shutDown() {
     m_scheduler->clear();
     m_events->clear();
     drainAutoreleasePool();
+    KeyValueStore::instance().saveNow();
     m_ended = false;
     resume();
 }

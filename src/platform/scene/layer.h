@@ -8,9 +8,9 @@ namespace ravok {
 /// scales and turns about its centre.
 class Layer : public Node {
 public:
-  static Layer *create();
+    static Layer* create();
 
-  Layer();
+    Layer();
 };
 
 } // namespace ravok

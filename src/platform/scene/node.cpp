@@ -481,7 +481,8 @@ bool Node::isScheduled(std::string_view key) const {
 }
 
 void Node::scheduleUpdate(int priority) {
-    Scheduler::instance().scheduleUpdate(this, [this](float dt) { update(dt); }, priority, this);
+    Scheduler::instance().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, priority, this);
 }
 
 void Node::unscheduleUpdate() {

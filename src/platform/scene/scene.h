@@ -7,7 +7,7 @@ namespace ravok {
 /// The root of a tree that the director can show.
 class Scene : public Layer {
 public:
-  static Scene *create();
+    static Scene* create();
 };
 
 } // namespace ravok
