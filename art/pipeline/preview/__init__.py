@@ -1,0 +1,1 @@
+"""Pictures of built assets, for judging art by eye without running the game."""

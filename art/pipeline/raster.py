@@ -1,0 +1,67 @@
+"""Renders plain SVG to PNG or JPEG."""
+
+import io
+import math
+import os
+
+import numpy as np
+from PIL import Image, PngImagePlugin
+
+from .jobs import SourceError
+
+JPEG_QUALITY = 90
+TRIM_MARGIN = 2  # Pixels kept clear around a trimmed picture, so that filtering does not cut its edge.
+HARD_ALPHA = 96  # A hard-edged picture keeps nothing fainter than this.
+
+
+def render_picture(name, svg, box, scale, fit, hard):
+    """`fit` is "auto" to cut the box down to what is drawn, "centred" to do so evenly about the origin, or empty."""
+    image = rasterise(svg, name)
+    if hard:
+        pixels = np.array(image)
+        pixels[pixels[..., 3] < HARD_ALPHA] = 0
+        image = Image.fromarray(pixels)
+    if fit:
+        image, box = _trim(name, image, box, scale, fit == "centred")
+
+    note = " ".join(f"{number:.3f}" for number in box)
+    data = io.BytesIO()
+    if name.endswith(".jpg"):
+        image.convert("RGB").save(data, "JPEG", quality=JPEG_QUALITY, subsampling=0, optimize=True, comment=note)
+    else:
+        info = PngImagePlugin.PngInfo()
+        info.add_text("box", note)
+        image.save(data, "PNG", pnginfo=info)
+    return {name: data.getvalue()}
+
+
+def rasterise(svg, name):
+    # Loaded here because it starts threads, which the process that forks the workers must not have.
+    os.environ.setdefault("RAYON_NUM_THREADS", "1")
+    import gi
+
+    gi.require_version("Rsvg", "2.0")
+    from gi.repository import GLib, Rsvg
+
+    try:
+        pixbuf = Rsvg.Handle.new_from_data(svg.encode()).get_pixbuf()
+    except GLib.Error as error:
+        raise SourceError(f"{name}: {error.message}") from None
+    if pixbuf is None:
+        raise SourceError(f"{name}: cannot be rendered; is its box empty or huge?")
+    size = (pixbuf.get_width(), pixbuf.get_height())
+    return Image.frombytes("RGBA", size, pixbuf.get_pixels(), "raw", "RGBA", pixbuf.get_rowstride())
+
+
+def _trim(name, image, box, scale, centred):
+    ink = image.getchannel("A").getbbox()
+    if ink is None:
+        raise SourceError(f"{name}: nothing is drawn; an empty picture needs an a:box")
+    left, top, right, bottom = ink[0] - TRIM_MARGIN, ink[1] - TRIM_MARGIN, ink[2] + TRIM_MARGIN, ink[3] + TRIM_MARGIN
+    if centred:
+        x, y = round(-box[0] * scale), round(-box[1] * scale)
+        across, down = max(x - left, right - x), max(y - top, bottom - y)
+        left, top, right, bottom = x - across, y - down, x + across, y + down
+    width, height = 2 * math.ceil((right - left) / 2), 2 * math.ceil((bottom - top) / 2)
+    trimmed = (box[0] + left / scale, box[1] + top / scale, width / scale, height / scale)
+    return image.crop((left, top, left + width, top + height)), trimmed
