@@ -31,7 +31,8 @@ int RNAudioControllerT<Row>::play(const std::string& key) {
 }
 
 template <class Row>
-int RNAudioControllerT<Row>::play(const std::string& key, float duration, float delay, bool loop, const Row* row, float volume) {
+int RNAudioControllerT<Row>::play(const std::string& key, float duration, float delay, bool loop, const Row* row,
+                                  float volume) {
     if (!m_isScheduled) {
         m_isScheduled = true;
         KZUtils::randomize();
@@ -140,7 +141,8 @@ void RNAudioControllerT<Row>::clearAllExcept(const std::vector<std::string>& key
             keptFiles.insert(keptFiles.end(), row->files.begin(), row->files.end());
         }
     }
-    std::erase_if(m_conParamMap, [&keys](const auto& entry) { return std::ranges::find(keys, entry.first) == keys.end(); });
+    std::erase_if(m_conParamMap,
+                  [&keys](const auto& entry) { return std::ranges::find(keys, entry.first) == keys.end(); });
     KZUtils::clearAllEffectExcept(keptFiles);
     m_fileRefMap.clear();
     m_lastIndexMap.clear();

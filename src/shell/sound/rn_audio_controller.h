@@ -39,7 +39,8 @@ public:
     /// The effect's id, or -1 when refused. A delayed effect has no id yet, so the key's previous one is answered.
     int play(const std::string& key);
     /// The same, with these values in place of the row's. A null `row` is looked up.
-    int play(const std::string& key, float duration, float delay, bool loop, const Row* row = nullptr, float volume = 1.f);
+    int play(const std::string& key, float duration, float delay, bool loop, const Row* row = nullptr,
+             float volume = 1.f);
     void stop(const std::string& key);
     /// Also holds the key's delay or duration.
     void pause(const std::string& key);

@@ -131,7 +131,9 @@ constexpr Row kRows[] = {
     {"P004:002", "P004_002"},
 
     {"P005:push_tooth", "push_tooth", {.duration = 1.0f, .exclusive = kItself}},
-    {"P005:brush_teeth", "tooth_brush1:tooth_brush2:tooth_brush3:tooth_brush4", {.duration = 0.5f, .exclusive = kItself}},
+    {"P005:brush_teeth",
+     "tooth_brush1:tooth_brush2:tooth_brush3:tooth_brush4",
+     {.duration = 0.5f, .exclusive = kItself}},
     {"P005:perfumeJet", "perfumeJet", {.exclusive = kItself}},
     {"P005:001", "P005_001", {.exclusive = "P005:perfumeJet"}},
     {"P005:002", "P005_002", {.loop = true}},
@@ -237,6 +239,8 @@ void SoundTemplate::InitData() {
     });
 }
 
-bool hasSoundKey(const std::string& key) { return ConfigDataTemplate<SoundTemplate>::Tem(key) != nullptr; }
+bool hasSoundKey(const std::string& key) {
+    return ConfigDataTemplate<SoundTemplate>::Tem(key) != nullptr;
+}
 
 } // namespace ravok
