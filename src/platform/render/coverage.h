@@ -20,10 +20,17 @@ public:
     bool isOpaque() const { return m_opaque; }
     /// The smallest rectangle that holds every pixel whose alpha is not 0.
     const PixelRect& bounds() const { return m_bounds; }
+    /// For a large picture with large holes (a frame, a foreground): rectangles that do not overlap and hold all its
+    /// paint with a pixel to spare. Empty when bounds() is about as tight.
+    const std::vector<PixelRect>& patches() const { return m_patches; }
     /// Whether that pixel's alpha is not 0; false outside the picture.
     bool isCovered(int x, int y) const;
 
 private:
+    void findPatches(int width, int height);
+    bool hasPaint(const PixelRect& area) const;
+
+    std::vector<PixelRect> m_patches;
     PixelRect m_bounds;
     bool m_opaque = false;
     int m_wordsPerRow = 0;

@@ -13,6 +13,8 @@ struct PixelRect {
 
     bool operator==(const PixelRect&) const = default;
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    int area() const { return width * height; }
+    PixelRect grown(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
 
     PixelRect intersection(const PixelRect& other) const {
         const int left = std::max(x, other.x);

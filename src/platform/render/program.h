@@ -42,12 +42,13 @@ public:
     explicit Program(std::string fragmentSource);
     ~Program() override;
 
-private:
-    friend class Renderer;
+    // For the renderer.
 
     /// Makes this the current program; `view` holds the scale and the offset from world to clip space.
     bool use(const std::array<float, 4>& view);
     void apply(const Uniforms& uniforms) const;
+
+private:
     void build();
 
     std::string m_fragmentSource;

@@ -41,7 +41,8 @@ struct RenderStats {
 /// destroy its node straight away. With no target, or no GL context, drawing does nothing.
 ///
 /// Without a GPU the cost of a frame is its pixels. So with the normal blend, quads that are invisible or off screen
-/// are dropped, transparent borders are cut off, and opaque pictures are drawn without blending.
+/// are dropped, transparent borders and holes are cut out, and opaque pictures are drawn without blending.
+/// Ask for a window without a depth buffer: Mesa's software renderer then draws upright quads several times faster.
 class Renderer {
 public:
     static Renderer& instance();
@@ -63,6 +64,8 @@ public:
     void flush();
     /// The part of the world that the current target shows.
     Rect visibleRect() const;
+    /// How many pixels of the current target one world unit covers.
+    float pixelsPerUnit() const;
 
     /// Later submissions are drawn above those of a lower global z, whatever their order.
     void setGlobalZ(float z);

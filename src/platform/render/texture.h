@@ -46,18 +46,30 @@ public:
     /// The GL name, for code that issues its own GL calls; 0 without a context.
     unsigned glName();
 
-private:
-    friend class Renderer;
+    // For the renderer.
 
+    /// Changes with the pixels, and is never the same for two textures.
+    std::uint64_t contentId() const { return m_contentId; }
+    /// Whether a copy can stand in for the texture: its pixels stay, and it is sampled in the ordinary way.
+    bool isPlainPicture() const { return m_coverage && m_smooth && !m_repeating; }
+    /// A copy of half the size, made on first use. Filtering alone makes a picture sparkle when it is shown at less
+    /// than half its size.
+    Texture& halved();
     /// Binds a framebuffer that draws into this texture.
-    void bindAsTarget(bool withDepth);
-    void applySampling();
+    void bindAsTarget(bool withDepth = false);
+    /// Records that the pixels have changed, and what is known of the new ones.
+    void noteChanged(std::optional<Coverage> coverage = {});
+
+private:
+    void applySampling() const;
 
     int m_width = 0;
     int m_height = 0;
     bool m_smooth = true;
     bool m_repeating = false;
     std::optional<Coverage> m_coverage;
+    std::uint64_t m_contentId = 0;
+    RefPtr<Texture> m_halved;
     Image m_pendingPixels;
     unsigned m_name = 0;
     unsigned m_framebuffer = 0;

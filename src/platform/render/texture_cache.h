@@ -10,9 +10,7 @@
 namespace ravok {
 
 /// Shares one texture among all users of a picture file. Main thread only.
-///
-/// A name on the search path is an asset, which never changes: asking for it again touches no file. A file given by
-/// its absolute path (a photo) is checked on every request, and read anew if it was rewritten or renamed.
+/// Asking again touches no file, yet a file that FileSystem has since rewritten or renamed is read anew.
 class TextureCache {
 public:
     using Loaded = std::function<void(Texture*)>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/affine.h"
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 
@@ -20,19 +21,20 @@ struct Quad {
     /// An upright quad over `area`. `uv.origin` goes to its top left; a negative extent mirrors.
     static Quad fromRect(const Rect& area, const Rect& uv, Color4 color);
 
+    Quad transformed(const Affine& transform) const;
+    /// The box round the corners.
+    Rect bounds() const;
+    /// The vertex at fractions of the bottom edge and of the left edge of a parallelogram.
+    Vertex at(float across, float up) const;
+    /// The part of a parallelogram between those fractions of its edges.
+    Quad part(float left, float right, float bottom, float top) const;
+
     void setColor(Color4 color) { bottomLeft.color = bottomRight.color = topLeft.color = topRight.color = color; }
 };
 
 /// The vertex colour for a tint and an opacity.
 constexpr Color4 premultiply(Color3 color, std::uint8_t opacity) {
-    const auto scaled = [opacity](std::uint8_t channel) {
-        return static_cast<std::uint8_t>((channel * opacity + 127) / 255);
-    };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), opacity};
-}
-
-constexpr Color4 premultiply(Color4 color) {
-    return premultiply(Color3{color.r, color.g, color.b}, color.a);
+    return Color4::from(color, opacity).premultiplied();
 }
 
 } // namespace ravok

@@ -193,7 +193,7 @@ Quad ParticleSystem::quadOf(const Particle& particle, Vec2 centre) const {
     ColorF color = tinted(mixed(particle.startColor, particle.endColor, progress),
                           ColorF::from(Color4::from(getDisplayedColor(), getDisplayedOpacity())));
     color.a *= ramp(progress, m_effect->fadeIn) * ramp(1.f - progress, m_effect->fadeOut);
-    const Color4 vertexColor = premultiply(color.toColor4());
+    const Color4 vertexColor = color.toColor4().premultiplied();
 
     float radians = -toRadians(particle.startRotation + particle.spin * particle.ageSeconds);
     if (m_effect->alignToMotion) {

@@ -35,4 +35,7 @@ private:
     Vec2 m_changeRate{1.f, 1.f};
 };
 
+/// Takes the ProgressTimer that runs it from its percentage to another.
+Action* progressTo(float seconds, float percentage);
+
 } // namespace ravok
