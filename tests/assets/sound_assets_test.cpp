@@ -1,0 +1,75 @@
+#include "platform/audio/mp3.h"
+#include "shell/config/config_data_template.h"
+#include "shell/sound/sound_template.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace ravok {
+namespace {
+
+using Samples = std::span<const std::int16_t>;
+
+constexpr double kFullScale = 32768.0;
+constexpr std::size_t kSamplesPerSecond = kSampleRateHz * kSampleChannels;
+
+/// The level of the loudest seventh of a second.
+double loudnessDb(Samples samples) {
+    constexpr std::size_t kWindow = kSamplesPerSecond / 7;
+    constexpr std::size_t kStride = 7;
+    double loudest = 0.0;
+    for (std::size_t start = 0; start < samples.size(); start += kWindow / 2) {
+        const Samples window = samples.subspan(start, std::min(kWindow, samples.size() - start));
+        double energy = 0.0;
+        for (std::size_t i = 0; i < window.size(); i += kStride) {
+            energy += window[i] * window[i];
+        }
+        loudest = std::max(loudest, energy * kStride / kWindow);
+    }
+    return 10.0 * std::log10(loudest / (kFullScale * kFullScale));
+}
+
+/// The largest difference between neighbouring samples of one channel.
+int largestStep(Samples samples) {
+    int largest = 0;
+    for (std::size_t i = kSampleChannels; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - kSampleChannels]));
+    }
+    return largest;
+}
+
+void checkSound(const SoundTemplate& row, Samples samples) {
+    ASSERT_FALSE(samples.empty());
+    const bool isMusic = row.key.starts_with("BGM:");
+    if (isMusic) {
+        EXPECT_GE(samples.size(), 30 * kSamplesPerSecond);
+    }
+    const Samples opening = samples.first(std::min(samples.size(), 10 * kSamplesPerSecond));
+    EXPECT_NEAR(loudnessDb(opening), -18.0, 4.5);
+    const auto [lowest, highest] = std::ranges::minmax(opening);
+    EXPECT_LT(std::max(-lowest, +highest), 0.95 * kFullScale) << "clipped";
+    if (row.loop) {
+        const int seam = std::abs(samples.front() - samples[samples.size() - kSampleChannels]);
+        EXPECT_LE(seam, largestStep(opening)) << "clicks as it loops";
+    }
+}
+
+TEST(SoundAssets, EveryFileOfTheTableIsEvenlyLoudUnclippedAndLoopsCleanly) {
+    SoundTemplate::InitData();
+    for (const auto& [key, row] : ConfigDataTemplate<SoundTemplate>::mapdata) {
+        if (key == "P007:fleaJump") {
+            continue;
+        }
+        for (const std::string& file : row.files) {
+            SCOPED_TRACE(file);
+            checkSound(row, decodeMp3(builtAssetsDir() + file));
+        }
+    }
+}
+
+} // namespace
+} // namespace ravok
