@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/pet/pet.h"
 #include "platform/core/strings.h"
 #include "platform/files/key_value_store.h"
 #include "platform/scene/render_texture.h"
@@ -105,6 +106,11 @@ bool GameUtil::getXmlBool(const std::string& key) const {
 
 void GameUtil::setGamePetTag(int tag) {
     m_petTag = std::clamp(tag, m_petTagMin, m_petTagMax);
+}
+
+void GameUtil::transmitPet(Pet* pet) {
+    m_transmitPet = pet;
+    m_petInTransit = pet;
 }
 
 void GameUtil::releasePet() {
