@@ -49,7 +49,8 @@ void checkSound(const SoundTemplate& row, Samples samples) {
         EXPECT_GE(samples.size(), 30 * kSamplesPerSecond);
     }
     const Samples opening = samples.first(std::min(samples.size(), 10 * kSamplesPerSecond));
-    EXPECT_NEAR(loudnessDb(opening), -18.0, 4.5);
+    // Loops lie under the effects, and music under both.
+    EXPECT_NEAR(loudnessDb(opening), isMusic ? -22.0 : row.loop ? -20.0 : -17.0, 3.5);
     const auto [lowest, highest] = std::ranges::minmax(opening);
     EXPECT_LT(std::max(-lowest, +highest), 0.95 * kFullScale) << "clipped";
     if (row.loop) {
