@@ -5,6 +5,7 @@ namespace ravok {
 namespace {
 
 constexpr float kParallelTolerance = 0.01f;
+constexpr float kMostCellsPerEdge = 64.f;
 
 struct Range {
     float from = 0.f;
@@ -51,6 +52,32 @@ std::optional<Quad> cutQuad(const Quad& quad, const Rect& uv) {
 bool isUpright(const Quad& quad) {
     return runAlongTheAxes(quad.bottomRight.position - quad.bottomLeft.position,
                            quad.topLeft.position - quad.bottomLeft.position);
+}
+
+Mesh warpQuad(const Quad& quad, const Size& cell, const std::function<Vec2(Vec2)>& move) {
+    const auto cellsAlong = [&](const Vertex& end, float cellLength) {
+        const float cells = std::ceil(quad.bottomLeft.position.distance(end.position) / cellLength);
+        return cells > 1.f ? static_cast<int>(std::min(cells, kMostCellsPerEdge)) : 1;
+    };
+    const int columns = cellsAlong(quad.bottomRight, cell.width);
+    const int rows = cellsAlong(quad.topLeft, cell.height);
+    Mesh mesh;
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
+            const int corner = static_cast<int>(mesh.vertices.size());
+            Vertex& vertex =
+                mesh.vertices.emplace_back(quad.at(static_cast<float>(column) / static_cast<float>(columns),
+                                                   static_cast<float>(row) / static_cast<float>(rows)));
+            vertex.position = move(vertex.position);
+            if (row < rows && column < columns) {
+                const int above = corner + columns + 1;
+                for (const int index : {corner, corner + 1, above, above, corner + 1, above + 1}) {
+                    mesh.indices.push_back(static_cast<std::uint16_t>(index));
+                }
+            }
+        }
+    }
+    return mesh;
 }
 
 } // namespace ravok

@@ -2,7 +2,9 @@
 
 #include "platform/render/vertex.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace ravok {
 
@@ -15,5 +17,13 @@ std::optional<Quad> cutQuad(const Quad& quad, const Rect& uv);
 
 /// Whether the edges run along the axes. Only then do pieces cut from it meet without cracks.
 bool isUpright(const Quad& quad);
+
+struct Mesh {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+/// A parallelogram of one colour as a grid of cells of about the size `cell`, with every grid point moved.
+Mesh warpQuad(const Quad& quad, const Size& cell, const std::function<Vec2(Vec2)>& move);
 
 } // namespace ravok

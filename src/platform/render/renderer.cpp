@@ -34,6 +34,7 @@ struct Target {
     std::vector<Clip> clips; ///< The first is the whole target.
     float globalZ = 0.f;
     BlendEquation equation = BlendEquation::Add;
+    const Warp* warp = nullptr;
     DrawList list;
 
     Vec2 pixelsPerUnit() const {
@@ -147,6 +148,7 @@ struct Renderer::State {
         target.clips.assign(1, {std::nullopt, visible});
         target.globalZ = 0.f;
         target.equation = BlendEquation::Add;
+        target.warp = nullptr;
     }
 
     QuadPlan plan(const Target& target, const Material& material, std::span<const Quad> quads, const Affine& toWorld);
@@ -198,7 +200,12 @@ bool Renderer::State::submit(Target& target, const QuadPlan& plan, const Quad& q
         if (!target.shows(bounds)) {
             return false;
         }
-        target.list.addQuad(state, plan.uniforms, *piece, bounds);
+        if (target.warp) {
+            const Mesh mesh = warpQuad(*piece, target.warp->cell, target.warp->move);
+            target.list.addTriangles(state, plan.uniforms, mesh.vertices, mesh.indices, target.visible);
+        } else {
+            target.list.addQuad(state, plan.uniforms, *piece, bounds);
+        }
         return true;
     };
 
@@ -213,7 +220,7 @@ bool Renderer::State::submit(Target& target, const QuadPlan& plan, const Quad& q
         state.texture = sheet.texture();
         return add(piece);
     }
-    if (cuttable && !plan.patches.empty() && isUpright(quad)) {
+    if (cuttable && !plan.patches.empty() && isUpright(quad) && !target.warp) {
         bool drawn = false;
         for (const PixelRect& patch : plan.patches) {
             drawn |= add(cutQuad(quad, toUv(patch, *state.texture)));
@@ -354,6 +361,12 @@ void Renderer::pushScissor(const Rect& worldRect) {
 void Renderer::popScissor() {
     if (Target* target = m_state->current(); target && target->clips.size() > 1) {
         target->clips.pop_back();
+    }
+}
+
+void Renderer::setWarp(const Warp* warp) {
+    if (Target* target = m_state->current()) {
+        target->warp = warp;
     }
 }
 

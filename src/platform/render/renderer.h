@@ -27,6 +27,12 @@ struct Material {
     const Uniforms* uniforms = nullptr; ///< Geometry with uniforms of its own is never merged with other geometry.
 };
 
+/// A distortion of the world.
+struct Warp {
+    Size cell; ///< Quads are divided into pieces of about this size, whose corners are moved.
+    std::function<Vec2(Vec2)> move;
+};
+
 /// Counters since the last beginFrame() or resetStats().
 struct RenderStats {
     int drawCalls = 0;
@@ -76,6 +82,9 @@ public:
     /// Clips to a rectangle in the current target's world space, within any enclosing clip.
     void pushScissor(const Rect& worldRect);
     void popScissor();
+
+    /// Bends the quads submitted until it is set to null, which the caller does before the warp goes.
+    void setWarp(const Warp* warp);
 
     void drawQuad(const Material& material, const Quad& quad, const Affine& toWorld);
     void drawQuads(const Material& material, std::span<const Quad> quads, const Affine& toWorld);
