@@ -94,6 +94,10 @@ void ParticleSystem::resetSystem() {
     m_emitting = m_effect != nullptr;
 }
 
+int ParticleSystem::getParticleCount() const {
+    return static_cast<int>(m_particles.size());
+}
+
 float ParticleSystem::getDuration() const {
     return m_effect ? m_effect->duration : 0.f;
 }

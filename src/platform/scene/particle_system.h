@@ -37,8 +37,8 @@ public:
     /// Starts the effect afresh, without the particles that are alive.
     void resetSystem();
     bool isEmitting() const { return m_emitting; }
-    bool isFinished() const { return !m_emitting && m_particles.empty(); }
-    int getParticleCount() const { return static_cast<int>(m_particles.size()); }
+    bool isFinished() const { return !m_emitting && getParticleCount() == 0; }
+    int getParticleCount() const;
     /// Seconds of emission; negative for an endless effect.
     float getDuration() const;
 

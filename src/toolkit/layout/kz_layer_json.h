@@ -39,7 +39,7 @@ enum class JsonNodeType {
 };
 
 /// What `setSubNodeOnClick` does to a node's look while it is pressed.
-enum class PressEffect { None, Default, Unchanged };
+enum class ClickEffect { None, Default, Unchanged };
 
 /// A layer built from a layout file, which finds its nodes by the names they have in the file.
 ///
@@ -99,7 +99,7 @@ public:
     void replaceSubNode(const std::string& name, Node* node, bool copyLook);
 
     /// Makes the named node clickable and returns it.
-    KZBase* setSubNodeOnClick(const std::string& name, SubNodeClickCallback onClick, PressEffect effect, int priority,
+    KZBase* setSubNodeOnClick(const std::string& name, SubNodeClickCallback onClick, ClickEffect effect, int priority,
                               bool swallow);
 
     // Animation. Each play returns the running action, or null when the layout has no timeline. `stopFirst` stops the

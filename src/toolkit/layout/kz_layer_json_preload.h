@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,11 +42,11 @@ private:
     KZLayerJsonPreload();
     ~KZLayerJsonPreload();
 
-    void start(Task task);
+    void start(PreloadInfo request);
     void post(Task task);
     Task takeResult();
     void onCheckPreloadTimer();
-    void preloadNestedLayouts(PreloadInfo& task);
+    void preloadNestedLayouts(const PreloadInfo& task);
     void loadImages(Task task);
     void onAsyncLoadImageCallback();
     void onAsyncLoadImageAllCompleted();
@@ -65,6 +66,7 @@ private:
     // Main thread only.
     std::vector<std::thread> m_workers;
     int m_taskCount = 0;
+    std::uint64_t m_postCount = 0;
     /// The task whose pictures are loading; results wait meanwhile.
     Task m_loading;
     size_t m_imagesAwaited = 0;
