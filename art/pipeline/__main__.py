@@ -2,20 +2,20 @@
 
 import argparse
 import fnmatch
-import os
 import sys
 import time
 from pathlib import Path
 
-# The build already has one process for each core.
-os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+from .builders import BUILDERS
+from .drawing.pictures import expand_file
+from .jobs import PACKAGE, Context, Folders, SourceError
+from .palette import rgb
+from .preview import sheet
+from .preview.layout import LayoutView
+from .preview.skeleton import Skeleton, animation_sheet
+from .runner import Build
 
-from .builders import BUILDERS  # noqa: E402
-from .drawing.pictures import expand_file  # noqa: E402
-from .jobs import PACKAGE, Context, Folders, SourceError  # noqa: E402
-from .palette import rgb  # noqa: E402
-from .preview import sheet  # noqa: E402
-from .runner import Build  # noqa: E402
+SCREENS = ("1363x768", "1024x768", "1600x720")
 
 
 def parse_arguments():
@@ -37,6 +37,26 @@ def parse_arguments():
     command.add_argument("--together", action="store_true", help="overlay the pictures as they lie in their drawing")
     command.set_defaults(show=show_pictures)
 
+    command = commands.add_parser("skeleton", parents=[preview], help="a contact sheet of a skeleton's animations")
+    command.add_argument("name", help="the end of its name")
+    command.add_argument("animations", nargs="*", help='all by default; "setup" is the setup pose, large')
+    command.add_argument("--frames", type=int, default=6, help="poses for each animation")
+    command.add_argument("--skin")
+    command.add_argument("--slot", nargs="+", action="extend", default=[], metavar="SLOT=PICTURE")
+    command.add_argument("--marks", action="store_true", help="show bones and polygons")
+    command.set_defaults(show=show_skeleton)
+
+    command = commands.add_parser("layout", parents=[preview], help="a picture of a layout")
+    command.add_argument("name", help="the end of its name")
+    command.add_argument(
+        "plays", nargs="*", metavar="ANIMATION[:SECONDS]", help="played in turn, to the end or the time"
+    )
+    command.add_argument("--screen", default="1363x768", help='WIDTHxHEIGHT, or "all" for the three extreme shapes')
+    command.add_argument("--show", dest="shown", nargs="+", default=[], metavar="NODE")
+    command.add_argument("--hide", dest="hidden", nargs="+", default=[], metavar="NODE")
+    command.add_argument("--marks", action="store_true", help="outline and name the nodes that are not sprites")
+    command.set_defaults(show=show_layout)
+
     command = commands.add_parser("svg", parents=[common], help="print a picture as plain, fully painted SVG")
     command.add_argument("picture")
     return parser.parse_args()
@@ -55,6 +75,29 @@ def show_pictures(arguments, build):
     if arguments.together:
         return sheet.together(pictures, rgb(arguments.on))
     return sheet.contact_sheet(pictures, rgb(arguments.on), arguments.cell)
+
+
+def show_skeleton(arguments, build):
+    name = find_json(arguments.name, ".skeleton.yaml", build)
+    pictures = dict(pair.split("=") for pair in arguments.slot)
+    skeleton = Skeleton(Context(build.folders), name, arguments.skin, pictures)
+    return animation_sheet(skeleton, arguments.animations, arguments.frames, rgb(arguments.on), arguments.marks)
+
+
+def show_layout(arguments, build):
+    name = find_json(arguments.name, ".layout.yaml", build)
+    view = LayoutView(Context(build.folders), name, arguments.plays, arguments.shown, arguments.hidden, arguments.marks)
+    screens = SCREENS if arguments.screen == "all" else [arguments.screen]
+    cells = [(text, view.picture([int(side) for side in text.split("x")], rgb(arguments.on))) for text in screens]
+    return sheet.grid(cells, "white", columns=2) if len(cells) > 1 else cells[0][1]
+
+
+def find_json(text, suffix, build):
+    ending = text.removesuffix(".json") + ".json"
+    names = [name for name, source in build.outputs().items() if source.endswith(suffix) and name.endswith(ending)]
+    if len(names) != 1:
+        raise SourceError(f'"{text}" matches {", ".join(names) or "nothing"}')
+    return names[0]
 
 
 def print_svg(name, build):

@@ -1,6 +1,7 @@
 """Every kind of source, by the end of its file name."""
 
 from .audio import sounds
+from . import fonts, layouts, particles, paths, skeletons
 from .drawing import pictures
 from .jobs import Builder
 
@@ -8,4 +9,9 @@ BUILDERS = [
     Builder(".music.yaml", 0, sounds.plan_music),
     Builder(".effects.yaml", 0, sounds.plan_effects),
     Builder(".svg", 0, pictures.plan),
+    Builder(".paths.yaml", 0, paths.plan),
+    Builder(".skeleton.yaml", 1, skeletons.plan),
+    Builder(".particles.yaml", 1, particles.plan),
+    Builder(".font.yaml", 1, fonts.plan),
+    Builder(".layout.yaml", 2, layouts.plan),
 ]

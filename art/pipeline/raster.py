@@ -3,6 +3,7 @@
 import io
 import math
 import os
+import warnings
 
 import numpy as np
 from PIL import Image, PngImagePlugin
@@ -38,10 +39,11 @@ def render_picture(name, svg, box, scale, fit, hard):
 def rasterise(svg, name):
     # Loaded here because it starts threads, which the process that forks the workers must not have.
     os.environ.setdefault("RAYON_NUM_THREADS", "1")
-    import gi
+    with warnings.catch_warnings(action="ignore", category=ImportWarning):
+        import gi
 
-    gi.require_version("Rsvg", "2.0")
-    from gi.repository import GLib, Rsvg
+        gi.require_version("Rsvg", "2.0")
+        from gi.repository import GLib, Rsvg
 
     try:
         pixbuf = Rsvg.Handle.new_from_data(svg.encode()).get_pixbuf()
