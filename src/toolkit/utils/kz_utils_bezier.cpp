@@ -1,11 +1,9 @@
 #include "platform/action/actions.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
-#include "platform/files/file_system.h"
+#include "platform/files/parsed_file_cache.h"
 #include "platform/files/property_list.h"
 #include "toolkit/utils/kz_utils.h"
-
-#include <unordered_map>
 
 namespace ravok {
 namespace {
@@ -22,19 +20,22 @@ Vec2 parsePoint(const std::string& text) {
     return point;
 }
 
-BezierFile parseBezierFile(const std::string& file) {
-    const Json root = loadPropertyList(file).value_or(Json());
+std::optional<BezierFile> parseBezierFile(const std::string& file) {
+    const std::optional<Json> root = loadPropertyList(file);
+    if (!root) {
+        return std::nullopt;
+    }
     BezierFile result;
-    for (const Json& entry : root["points"]) {
+    for (const Json& entry : (*root)["points"]) {
         const std::vector<std::string> fields = split(entry.asString(), "|");
         if (fields.size() < 3) {
             logError("KZUtils", "%s: a point lacks its control points", file.c_str());
-            return {};
+            return std::nullopt;
         }
         result.points.push_back({parsePoint(fields[0]), parsePoint(fields[1]), parsePoint(fields[2])});
     }
     const auto isNoPoint = [&result](int index) { return index < 0 || index >= std::ssize(result.points); };
-    for (const Json& entry : root["curves"]) {
+    for (const Json& entry : (*root)["curves"]) {
         std::vector<int>& curve = result.curves.emplace_back();
         KZUtils::parseIntString(entry.isNumber() ? std::to_string(entry.asInt()) : entry.asString(), curve);
         if (std::erase_if(curve, isNoPoint) > 0) {
@@ -45,21 +46,17 @@ BezierFile parseBezierFile(const std::string& file) {
 }
 
 /// Paths are asked for in the middle of play, so each file is parsed only once.
-const BezierFile& loadBezierFile(const std::string& file) {
-    static std::unordered_map<std::string, std::pair<uint64_t, BezierFile>> s_cache;
-    const std::string path = FileSystem::instance().fullPath(file);
-    const uint64_t revision = FileSystem::instance().revision(path);
-    const auto [entry, isNew] = s_cache.try_emplace(path);
-    if (isNew || path.empty() || entry->second.first != revision) {
-        entry->second = {revision, parseBezierFile(file)};
-    }
-    return entry->second.second;
+BezierFile loadBezierFile(const std::string& file) {
+    constexpr size_t kCachedFiles = 32;
+    static ParsedFileCache<BezierFile> s_cache(kCachedFiles, parseBezierFile);
+    const std::shared_ptr<const BezierFile> parsed = s_cache.get(file);
+    return parsed ? *parsed : BezierFile();
 }
 
 } // namespace
 
 std::vector<std::vector<KZBezierPoint>> KZUtils::preReadBezierPlist(const std::string& file) {
-    const BezierFile& path = loadBezierFile(file);
+    const BezierFile path = loadBezierFile(file);
     std::vector<std::vector<KZBezierPoint>> curves;
     for (const std::vector<int>& indices : path.curves) {
         std::vector<KZBezierPoint>& curve = curves.emplace_back();
@@ -88,7 +85,7 @@ std::vector<std::vector<Vec2>> KZUtils::readBezierPonitsFromPlist(const std::str
 
 std::vector<std::vector<RefPtr<Action>>> KZUtils::readBezierActionPlist(const std::string& file, float duration,
                                                                         bool closed, Vec2 offset) {
-    const BezierFile& path = loadBezierFile(file);
+    const BezierFile path = loadBezierFile(file);
     std::vector<std::vector<RefPtr<Action>>> result;
     for (const std::vector<int>& indices : path.curves) {
         std::vector<RefPtr<Action>>& actions = result.emplace_back();

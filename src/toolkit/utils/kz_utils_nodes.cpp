@@ -24,9 +24,7 @@ Node* findDescendant(const Node* node, const Predicate& matches) {
 }
 
 float pixelsPerPoint() {
-    const Director& director = Director::instance();
-    const bool hasScreen = !director.getFrameSize().isEmpty() && !director.getVisibleSize().isEmpty();
-    return hasScreen ? director.getFrameSize().width / director.getVisibleSize().width : 1.f;
+    return Director::instance().getPixelsPerPoint();
 }
 
 /// `cropped` is how much of the design area lies beyond the screen's edge on each side.
