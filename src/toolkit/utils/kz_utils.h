@@ -146,6 +146,8 @@ public:
 
     /// The anchors of each curve of a path file.
     static std::vector<std::vector<KZBezierPoint>> preReadBezierPlist(const std::string& file);
+    /// The anchor of the first point of a path file; zero when it has none.
+    static Vec2 readBezierFirstPoint(const std::string& file);
     /// Evenly spaced points along each curve of a path file.
     static std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(const std::string& file, float spacing,
                                                                     int samples);

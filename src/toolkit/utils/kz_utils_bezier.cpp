@@ -67,6 +67,11 @@ std::vector<std::vector<KZBezierPoint>> KZUtils::preReadBezierPlist(const std::s
     return curves;
 }
 
+Vec2 KZUtils::readBezierFirstPoint(const std::string& file) {
+    const BezierFile& path = loadBezierFile(file);
+    return path.points.empty() ? Vec2{} : path.points.front().anchor;
+}
+
 std::vector<std::vector<Vec2>> KZUtils::readBezierPonitsFromPlist(const std::string& file, float spacing, int samples) {
     std::vector<std::vector<Vec2>> result;
     for (const std::vector<KZBezierPoint>& curve : preReadBezierPlist(file)) {
