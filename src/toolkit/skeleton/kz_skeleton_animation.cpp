@@ -169,7 +169,7 @@ Rect KZSkeletonAnimation::getContentRectInWorld() const {
 
 KZSkeletonAnimation* KZSkeletonAnimation::clone(bool copyAll, bool cloneOthers) {
     KZSkeletonAnimation* copy = cloneWithSkeletonData(true, copyAll);
-    cloneSubNodes(this, copy, copyAll, cloneOthers);
+    cloneContentsInto(copy, copyAll, cloneOthers);
     return copy;
 }
 
