@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/state/game_number.h"
+
+namespace ravok {
+
+class Player;
+
+// Whole journeys through the game, for a player that has just been launched. Each throws `PlayFailure` when it does not
+// arrive.
+
+/// Opens one scene and plays it to its finish dialog, or until it leads to another.
+void playScene(Player& player, GameNumber scene);
+
+/// Starts a game as the salon would and plays it, its dress-up and its photo, until the salon has gained its point, has
+/// filed the photo and takes touches again.
+void playRoad(Player& player, GameNumber game);
+
+} // namespace ravok
