@@ -62,9 +62,7 @@ void checkSound(const SoundTemplate& row, Samples samples) {
 TEST(SoundAssets, EveryFileOfTheTableIsEvenlyLoudUnclippedAndLoopsCleanly) {
     SoundTemplate::InitData();
     for (const auto& [key, row] : ConfigDataTemplate<SoundTemplate>::mapdata) {
-        if (key == "P007:fleaJump") {
-            continue;
-        }
+        EXPECT_EQ(row.files.empty(), key == "P007:fleaJump") << key;
         for (const std::string& file : row.files) {
             SCOPED_TRACE(file);
             checkSound(row, decodeMp3(builtAssetsDir() + file));

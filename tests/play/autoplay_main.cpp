@@ -22,7 +22,8 @@ Size parseSize(const std::string& text) {
 
 CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& purpose, PlayOptions& options) {
     CLI::App* command = app.add_subcommand(name, purpose);
-    command->add_option("--pet", options.pet, "1 kitten, 2 puppy, 3 raccoon, 4 bunny, 5 fox cub")->check(CLI::Range(1, 5));
+    command->add_option("--pet", options.pet, "1 kitten, 2 puppy, 3 raccoon, 4 bunny, 5 fox cub")
+        ->check(CLI::Range(1, 5));
     command->add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.game.window = parseSize(text); }, "The screen, as WxH");
     command->add_option("--seed", options.game.seed, "Repeats a run exactly");
@@ -60,4 +61,6 @@ int run(int argc, char** argv) {
 } // namespace
 } // namespace ravok
 
-int main(int argc, char** argv) { return ravok::run(argc, argv); }
+int main(int argc, char** argv) {
+    return ravok::run(argc, argv);
+}

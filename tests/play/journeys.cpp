@@ -25,7 +25,8 @@ void playRoad(Player& player, GameNumber game) {
     player.open(game);
     const bool takesPhoto = game < GameNumber::DressingTable;
     player.playUntil([&] {
-        return savedPoints() == 1 && (!takesPhoto || FileSystem::instance().exists(player.game().dataDir() + "Photo/InBar001.png"));
+        return savedPoints() == 1 &&
+               (!takesPhoto || FileSystem::instance().exists(player.game().dataDir() + "Photo/InBar001.png"));
     });
 }
 

@@ -44,7 +44,8 @@ std::vector<Node*> tree(Node* root) {
 Node* named(Node* root, std::string_view path) {
     for (const std::string& name : split(path, "/")) {
         const std::vector<Node*> nodes = tree(root);
-        const auto found = std::ranges::find_if(nodes, [&](Node* node) { return node != root && node->getName() == name; });
+        const auto found =
+            std::ranges::find_if(nodes, [&](Node* node) { return node != root && node->getName() == name; });
         root = found == nodes.end() ? nullptr : *found;
     }
     return root;

@@ -49,7 +49,9 @@ Rect bounds(Node* node);
 /// The part of the screen on which a finger would hit the node, cut to its parents' clips; empty when the node takes
 /// no touches at the moment.
 Rect touchArea(Node* node);
-inline bool canTouch(Node* node) { return !touchArea(node).isEmpty(); }
+inline bool canTouch(Node* node) {
+    return !touchArea(node).isEmpty();
+}
 /// Those of the nodes that `canTouch`.
 std::vector<Node*> touchable(const std::vector<Node*>& nodes);
 

@@ -9,7 +9,6 @@
 #include "shell/loading/loading.h"
 #include "shell/scene/p_base.h"
 #include "shell/state/game_util.h"
-#include "support/launched_game.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
 
 #include <filesystem>
@@ -26,7 +25,9 @@ constexpr float kGrabSeconds = 0.2f;
 constexpr float kLiftSeconds = 0.25f;
 constexpr float kFinishPoseSeconds = 0.9f;
 
-double now() { return static_cast<double>(Clock::nowMs()) / 1000.0; }
+double now() {
+    return static_cast<double>(Clock::nowMs()) / 1000.0;
+}
 
 Vec2 onScreen(Vec2 point) {
     constexpr float kBezelPoints = 4.f;
@@ -36,7 +37,8 @@ Vec2 onScreen(Vec2 point) {
 } // namespace
 
 Player::Player(const PlayOptions& options)
-    : m_options(options), m_game(std::make_unique<LaunchedGame>(options.game)), m_choices(options.game.seed * 10 + options.pet) {
+    : m_options(options), m_game(std::make_unique<TestGame>(options.game)),
+      m_choices(options.game.seed * 10 + options.pet) {
     if (!options.shotsDir.empty()) {
         std::filesystem::create_directories(options.shotsDir);
     }
@@ -121,8 +123,8 @@ void Player::shot(const std::string& name) {
     if (m_options.shotsDir.empty() || !m_shotsTaken.insert(name).second) {
         return;
     }
-    const std::string file = strFormat("%s/%03d_%s_%s.png", m_options.shotsDir.c_str(), ++m_shotCount, m_sceneName.c_str(),
-                                       replaceAll(name, " ", "_").c_str());
+    const std::string file = strFormat("%s/%03d_%s_%s.png", m_options.shotsDir.c_str(), ++m_shotCount,
+                                       m_sceneName.c_str(), replaceAll(name, " ", "_").c_str());
     if (!m_game->saveScreenshot(file)) {
         fail("cannot save " + file);
     }
@@ -141,15 +143,21 @@ void Player::checkLog() const {
     }
 }
 
-int Player::choose(int count) { return count > 0 ? static_cast<int>(m_choices() % static_cast<unsigned>(count)) : 0; }
+int Player::choose(int count) {
+    return count > 0 ? static_cast<int>(m_choices() % static_cast<unsigned>(count)) : 0;
+}
 
 Node* Player::choose(const std::vector<Node*>& nodes) {
     return nodes.empty() ? nullptr : nodes[choose(static_cast<int>(nodes.size()))];
 }
 
-void Player::wait(float seconds) { m_game->advance(seconds); }
+void Player::wait(float seconds) {
+    m_game->advance(seconds);
+}
 
-bool Player::waitUntil(const std::function<bool()>& condition, float seconds) { return m_game->advanceUntil(condition, seconds); }
+bool Player::waitUntil(const std::function<bool()>& condition, float seconds) {
+    return m_game->advanceUntil(condition, seconds);
+}
 
 void Player::tap(Vec2 point) {
     press(point);
@@ -165,7 +173,9 @@ bool Player::tap(Node* node) {
     return true;
 }
 
-bool Player::tapNext(PBase& scene) { return scene.nextIsVisible() && tap(scene.getNextButton()); }
+bool Player::tapNext(PBase& scene) {
+    return scene.nextIsVisible() && tap(scene.getNextButton());
+}
 
 void Player::drag(Vec2 from, Vec2 to, float speed) {
     press(from);

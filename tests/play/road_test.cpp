@@ -40,7 +40,8 @@ TEST_P(RoadTest, LeadsBackToTheSalon) {
 
 INSTANTIATE_TEST_SUITE_P(Games, RoadTest, ::testing::ValuesIn(roads()), [](const auto& test) {
     const Road& road = test.param;
-    return strFormat("Game%02d_Pet%d_%.0fx%.0f", static_cast<int>(road.game), road.pet, road.screen.width, road.screen.height);
+    return strFormat("Game%02d_Pet%d_%.0fx%.0f", static_cast<int>(road.game), road.pet, road.screen.width,
+                     road.screen.height);
 });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RoadTest);
 

@@ -25,6 +25,8 @@ std::vector<GameNumber> Tactic::knownScenes() {
     return scenes;
 }
 
-void Tactic::add(GameNumber scene, Factory factory) { factories().emplace(scene, std::move(factory)); }
+void Tactic::add(GameNumber scene, Factory factory) {
+    factories().emplace(scene, std::move(factory));
+}
 
 } // namespace ravok

@@ -14,7 +14,9 @@ using ::testing::IsEmpty;
 
 using Sound = GameTest;
 
-std::vector<std::string> sounding() { return AudioEngine::instance().getActiveFiles(); }
+std::vector<std::string> sounding() {
+    return AudioEngine::instance().getActiveFiles();
+}
 
 TEST_F(Sound, ADelayedKeyStartsLateAndPausingHoldsItsDelay) {
     EXPECT_EQ(Common::sound.play("common:001"), -1);

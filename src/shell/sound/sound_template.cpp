@@ -146,8 +146,8 @@ constexpr Row kRows[] = {
     {"P006:hair", "P006_hair", {.loop = true}},
 
     {"P007:brush", "facial_mask1:facial_mask2", {.duration = 0.7f, .exclusive = kItself}},
-    // No such file exists: fleas jump silently.
-    {"P007:fleaJump", "silence"},
+    // Fleas jump silently.
+    {"P007:fleaJump", ""},
     {"P007:Progressbar", "Progressbar", {.exclusive = kItself}},
     {"P007:fleaDeath", "fleaDeath"},
     {"P007:click", "click"},

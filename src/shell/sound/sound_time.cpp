@@ -12,7 +12,9 @@ SoundTime::SoundTime(std::string key, float baseTime, float randomTime)
     randomNew();
 }
 
-void SoundTime::randomNew() { m_remainTime = m_baseTime + Random::unit() * m_randomTime; }
+void SoundTime::randomNew() {
+    m_remainTime = m_baseTime + Random::unit() * m_randomTime;
+}
 
 bool SoundTime::updateTime(float dt) {
     m_remainTime -= dt;
