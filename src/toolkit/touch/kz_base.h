@@ -161,7 +161,7 @@ public:
     virtual bool touchBegan(const Touch& touch);
     virtual void touchMoved(const Touch& touch);
     virtual void touchEnded(const Touch& touch);
-    void touchCancelled(const Touch& touch);
+    virtual void touchCancelled(const Touch& touch);
     void touchesBegan(const std::vector<Touch>& touches);
     void touchesMoved(const std::vector<Touch>& touches);
     void touchesEnded(const std::vector<Touch>& touches);
