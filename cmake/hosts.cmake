@@ -6,10 +6,9 @@ if(desktopSources)
     # Everything but main() is a library, so that tests can reach the host's services.
     add_library(ravok_desktop STATIC ${desktopSources})
     target_include_directories(ravok_desktop PUBLIC ${PROJECT_SOURCE_DIR}/host)
-    target_compile_definitions(ravok_desktop PRIVATE RAVOK_VERSION="${PROJECT_VERSION}")
     target_link_libraries(ravok_desktop
         PUBLIC ravok_game PkgConfig::Sdl
-        PRIVATE PkgConfig::Gles PkgConfig::Movie CLI11::CLI11)
+        PRIVATE PkgConfig::Gles PkgConfig::Movie PNG::PNG CLI11::CLI11)
 
     add_executable(ravok host/desktop/main.cpp)
     target_link_libraries(ravok PRIVATE ravok_desktop)

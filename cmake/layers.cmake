@@ -41,6 +41,8 @@ ravok_add_layer(platform FOLDERS platform
 ravok_add_layer(toolkit FOLDERS toolkit SEES platform USES PkgConfig::Gles)
 # The only two folders that the shell and the framework reach up to; neither knows a scene.
 ravok_add_layer(shell FOLDERS shell framework SEES platform toolkit salon/state games/body/sound)
+set_source_files_properties(${sourceRoot}/shell/api/ravok.cpp PROPERTIES
+    COMPILE_DEFINITIONS RAVOK_VERSION="${PROJECT_VERSION}")
 
 set(foundation platform toolkit shell framework)
 ravok_add_layer(salon FOLDERS salon SEES ${foundation} games/common games/body/sound)

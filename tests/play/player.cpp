@@ -37,11 +37,12 @@ Vec2 onScreen(Vec2 point) {
 } // namespace
 
 Player::Player(const PlayOptions& options)
-    : m_options(options), m_game(std::make_unique<TestGame>(options.game)),
+    : m_options(options), m_game(std::make_unique<HostedGame>(options.game)),
       m_choices(options.game.seed * 10 + options.pet) {
     if (!options.shotsDir.empty()) {
         std::filesystem::create_directories(options.shotsDir);
     }
+    m_game->launch();
 }
 
 Player::~Player() = default;

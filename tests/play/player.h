@@ -4,7 +4,7 @@
 #include "platform/core/ref.h"
 #include "play/look.h"
 #include "shell/state/game_number.h"
-#include "support/test_game.h"
+#include "support/hosted_game.h"
 
 #include <functional>
 #include <memory>
@@ -43,7 +43,7 @@ public:
     ~Player();
 
     /// Frames, raw fingers, pixels and the log.
-    TestGame& game() { return *m_game; }
+    HostedGame& game() { return *m_game; }
 
     // Set-up
 
@@ -97,7 +97,7 @@ private:
     void checkLog() const;
 
     PlayOptions m_options;
-    std::unique_ptr<TestGame> m_game;
+    std::unique_ptr<HostedGame> m_game;
     std::mt19937_64 m_choices;
 
     WeakPtr<Node> m_scene;

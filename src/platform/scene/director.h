@@ -37,6 +37,8 @@ public:
     /// Follows a window that was resized after the scenes were laid out: the visible area stays as it is, and is shown
     /// as large as fits, centred between black bars.
     void resizeWindow(const Size& pixels);
+    /// Where in the window the visible area is shown, in pixels.
+    const Rect& getViewport() const { return m_viewport; }
     float getPixelsPerPoint() const;
     /// The design size.
     const Size& getWinSize() const { return m_designSize; }
@@ -46,6 +48,8 @@ public:
     Size getVisibleSize() const { return m_visibleRect.size; }
     Vec2 getVisibleOrigin() const { return m_visibleRect.origin; }
     Vec2 getVisibleCenter() const;
+    /// From the top right corner of the design area to that of the visible area.
+    Vec2 getEdgeOffset() const { return Vec2(m_visibleRect.maxX(), m_visibleRect.maxY()) - m_designSize.toVec2(); }
     /// Window pixels count from the top left, y down.
     Vec2 windowToWorld(const Vec2& pixel) const;
     Vec2 worldToWindow(const Vec2& point) const;

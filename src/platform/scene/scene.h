@@ -8,6 +8,8 @@ namespace ravok {
 class Scene : public Layer {
 public:
     static Scene* create();
+    /// A scene that holds this one layer; an empty one for null.
+    static Scene* createWith(Node* layer);
 };
 
 } // namespace ravok

@@ -15,6 +15,11 @@ inline constexpr const char* kMoreGamesUrl = "https://store.example.org/search?m
 inline constexpr const char* kPageUrl = "https://www.example.org/";
 inline constexpr const char* kChinesePageUrl = "https://www.example.org/zh/";
 
+/// The information page for parents.
+inline constexpr const char* kParentsPageUrl = "https://www.example.org/parents";
+/// The game's id with the social network that photos are shared on.
+inline constexpr const char* kSocialAppId = "ravok.example.org";
+
 inline constexpr const char* kFeedbackAddress = "feedback@example.org";
 
 inline constexpr const char* kBannerAdUnit = "ads.example.org/banner";

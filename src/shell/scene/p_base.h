@@ -177,13 +177,16 @@ protected:
     void adoptNextButton(KZSkeletonAnimation* button);
 
 private:
+    /// Of the back and Next buttons, in the top UI layer.
+    static constexpr int kButtonZ = 50;
+
     /// A layout placed by its centre in the middle of the window; null when it cannot be read.
     KZLayerJson* createCentredLayout(const std::string& file) const;
     KZLayer* addUILayer();
     void showFinishDialog();
     void resetOkSprite();
     void startNextPrompt();
-    void restNextButton();
+    void restNextButton(bool toSetupPose);
     void showMenuAndStrip(bool visible);
 
     Size m_winSize;

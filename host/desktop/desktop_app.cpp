@@ -1,0 +1,237 @@
+#include "desktop/desktop_app.h"
+
+#include <cstdio>
+#include <thread>
+
+#include <SDL.h>
+
+#include "desktop/movie_player.h"
+#include "desktop/overlay.h"
+#include "desktop/window.h"
+
+namespace ravok {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Some of the game's progress counts frames, so a faster display must not mean more of them.
+constexpr std::chrono::nanoseconds kFrameTime = 1'000'000'000ns / 60;
+constexpr std::chrono::milliseconds kResizeSettleTime = 400ms;
+constexpr int kIdleWaitMs = 250;
+
+std::filesystem::path chosenFolder(const std::string& option, const std::filesystem::path& usual) {
+    std::error_code ignored;
+    return option.empty() ? usual : std::filesystem::absolute(option, ignored);
+}
+
+} // namespace
+
+DesktopApp::DesktopApp(Options options)
+    : m_options(std::move(options)), m_assetsFolder(chosenFolder(m_options.assetsFolder, defaultAssetsFolder())),
+      m_services(*this, m_assetsFolder, defaultAlbumFolder()), m_input(std::bind_front(&DesktopApp::onTouch, this)) {}
+
+DesktopApp::~DesktopApp() = default;
+
+int DesktopApp::run() {
+    if (const std::string problem = start(); !problem.empty()) {
+        std::fprintf(stderr, "ravok: %s\n", problem.c_str());
+        return EXIT_FAILURE;
+    }
+    while (m_isRunning) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            handleEvent(event);
+        }
+        runFrame();
+        m_services.runPending();
+        waitForNextFrame();
+    }
+    ravok_stop();
+    return EXIT_SUCCESS;
+}
+
+std::string DesktopApp::start() {
+    std::string problem;
+    m_window = Window::open(m_options, problem);
+    if (!m_window) {
+        return problem;
+    }
+    const std::filesystem::path dataFolder = chosenFolder(m_options.dataFolder, defaultDataFolder());
+    const WindowSize size = playableSize(m_window->pixels());
+    const RavokConfig config{.assets_folder = m_assetsFolder.c_str(),
+                             .data_folder = dataFolder.c_str(),
+                             .width = size.width,
+                             .height = size.height,
+                             .verbose = m_options.verbose,
+                             .host = m_callbacks.get()};
+    switch (ravok_start(&config)) {
+    case RAVOK_OK:
+        break;
+    case RAVOK_NO_ASSETS:
+        return "the game's pictures and sounds are not in " + m_assetsFolder.string() +
+               ": run ./play to build them, or name their folder with --assets";
+    default:
+        return "the game cannot draw in this window: check that your graphics driver offers OpenGL ES 2";
+    }
+    showSplash();
+    onResize();
+    m_nextFrame = Clock::now();
+    return {};
+}
+
+void DesktopApp::showSplash() {
+    if (const std::optional<Picture> icon = Picture::loadPng(m_assetsFolder / "icon.png")) {
+        m_window->setIcon(*icon);
+    }
+    if (const std::optional<Picture> splash = Picture::loadPng(m_assetsFolder / "splash.png")) {
+        m_overlay = std::make_unique<Overlay>(*m_window);
+        m_overlay->setBackdrop(*splash);
+    }
+    m_window->show();
+}
+
+// Events
+
+void DesktopApp::handleEvent(const SDL_Event& event) {
+    m_input.handle(event, SDL_GetModState() & KMOD_CTRL);
+    if (event.type == SDL_QUIT) {
+        m_isRunning = false;
+    } else if (event.type == SDL_WINDOWEVENT) {
+        handleWindowEvent(event.window);
+    } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE) {
+        // On the press, since the release of an Escape that closed a message box also comes here.
+        if (m_movie) {
+            m_movie->skip();
+        } else {
+            ravok_key(RAVOK_KEY_BACK);
+        }
+    }
+}
+
+void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        onResize();
+        break;
+    case SDL_WINDOWEVENT_RESIZED:
+        m_trimAt = Clock::now() + kResizeSettleTime;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (const bool isMinimised = event.event == SDL_WINDOWEVENT_MINIMIZED; isMinimised != m_isMinimised) {
+            m_isMinimised = isMinimised;
+            setPaused(isMinimised);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopApp::onTouch(RavokTouchPhase phase, std::int64_t finger, float x, float y) {
+    if (m_movie && phase == RAVOK_TOUCH_BEGAN) {
+        m_movie->press(x, static_cast<float>(m_window->pixels().height) - y, m_gameArea);
+    } else {
+        ravok_touch(phase, finger, x, y);
+    }
+}
+
+void DesktopApp::onResize() {
+    const WindowSize pixels = m_window->pixels();
+    m_gameArea = ravok_resize(pixels.width, pixels.height);
+    m_input.setSizes(m_window->points(), pixels);
+}
+
+void DesktopApp::setPaused(bool paused) {
+    if (paused) {
+        m_input.cancelAll();
+        ravok_pause();
+    } else {
+        ravok_resume();
+    }
+    if (m_movie) {
+        m_movie->setPaused(paused);
+    }
+}
+
+// Frames
+
+void DesktopApp::runFrame() {
+    if (m_trimAt && Clock::now() >= *m_trimAt && !SDL_GetGlobalMouseState(nullptr, nullptr)) {
+        m_trimAt.reset();
+        m_window->trimTo(m_gameArea);
+    }
+    const RavokFrame frame = ravok_frame();
+    m_isIdle = frame == RAVOK_FRAME_IDLE;
+    if (frame == RAVOK_FRAME_ENDED) {
+        m_isRunning = false;
+    }
+    if (frame != RAVOK_FRAME_DRAWN) {
+        return;
+    }
+    if (m_movie) {
+        m_movie->show(m_gameArea);
+        if (m_movie->isOver()) {
+            endMovie();
+        }
+    } else if (m_overlay) {
+        m_overlay->show(m_gameArea, std::nullopt);
+    } else {
+        m_window->present();
+    }
+}
+
+void DesktopApp::endMovie() {
+    m_movie.reset();
+    m_overlay.reset();
+    m_services.onMovieEnded();
+}
+
+void DesktopApp::waitForNextFrame() {
+    if (m_isIdle && m_isRunning) {
+        SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+    }
+    // A late frame is not made up for.
+    m_nextFrame = std::max(m_nextFrame + kFrameTime, Clock::now());
+    std::this_thread::sleep_until(m_nextFrame);
+}
+
+// What the services ask for
+
+std::optional<int> DesktopApp::ask(const Question& question) {
+    setPaused(true);
+    const std::optional<int> choice = m_window->ask(question);
+    // Whatever was pressed behind the box is not meant for the game.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_FINGERMOTION);
+    setPaused(m_isMinimised);
+    return choice;
+}
+
+bool DesktopApp::openLink(const std::string& url) {
+    // This starts xdg-open with the link as its one argument; no shell reads it.
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void DesktopApp::hideSplash() {
+    if (!m_movie) {
+        m_overlay.reset();
+    }
+}
+
+bool DesktopApp::startMovie(const MovieRequest& request) {
+    m_movie.reset();
+    m_overlay.reset();
+    if (std::unique_ptr<Movie> movie = Movie::open(request.file)) {
+        m_overlay = std::make_unique<Overlay>(*m_window);
+        m_movie = std::make_unique<MoviePlayer>(std::move(movie), request, m_gameArea, *m_overlay);
+    }
+    return m_movie != nullptr;
+}
+
+void DesktopApp::report(int code, const std::string& text, HostAction action) {
+    ravok_host_result(code, text.c_str(), static_cast<int>(action));
+}
+
+} // namespace ravok

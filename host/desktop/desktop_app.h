@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "desktop/host_services.h"
+#include "desktop/options.h"
+#include "desktop/pointer_input.h"
+#include "shell/api/host_callbacks.h"
+
+namespace ravok {
+
+class MoviePlayer;
+class Overlay;
+class Window;
+
+/// The desktop program: feeds the window's events to the game library and shows its frames until one of them ends.
+class DesktopApp : private Desktop {
+public:
+    explicit DesktopApp(Options options);
+    ~DesktopApp() override;
+
+    /// The exit code. When the game cannot start, one line on standard error says what to do.
+    int run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    /// What went wrong, or nothing.
+    std::string start();
+    void showSplash();
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void onTouch(RavokTouchPhase phase, std::int64_t finger, float x, float y);
+    void onResize();
+    void setPaused(bool paused);
+    void runFrame();
+    void endMovie();
+    void waitForNextFrame();
+
+    std::optional<int> ask(const Question& question) override;
+    bool openLink(const std::string& url) override;
+    void hideSplash() override;
+    bool startMovie(const MovieRequest& request) override;
+    void report(int code, const std::string& text, HostAction action) override;
+
+    Options m_options;
+    std::filesystem::path m_assetsFolder;
+    HostServices m_services;
+    HostCallbacks m_callbacks{m_services};
+    PointerInput m_input;
+    std::unique_ptr<Window> m_window;
+    /// Exists while the splash or the movie shows.
+    std::unique_ptr<Overlay> m_overlay;
+    std::unique_ptr<MoviePlayer> m_movie;
+
+    RavokArea m_gameArea{};
+    Clock::time_point m_nextFrame;
+    /// When the user has stopped resizing, and the window may be trimmed to the game's shape.
+    std::optional<Clock::time_point> m_trimAt;
+    bool m_isMinimised = false;
+    bool m_isIdle = false;
+    bool m_isRunning = true;
+};
+
+} // namespace ravok

@@ -1,0 +1,36 @@
+#include "desktop/links.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ravok {
+namespace {
+
+std::string percentEncoded(std::string_view text) {
+    constexpr std::string_view kPlainMarks = "-._~@";
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if ((byte < 0x80 && std::isalnum(byte)) || kPlainMarks.find(character) != std::string::npos) {
+            encoded += character;
+        } else {
+            encoded += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xf]};
+        }
+    }
+    return encoded;
+}
+
+} // namespace
+
+bool isOpenableLink(std::string_view url) {
+    const bool hasKnownScheme = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    return hasKnownScheme && std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' ' || byte == 0x7f; });
+}
+
+std::string mailLink(std::string_view recipient, std::string_view subject, std::string_view body) {
+    std::string link = "mailto:" + percentEncoded(recipient) + "?subject=" + percentEncoded(subject);
+    return body.empty() ? link : link + "&body=" + percentEncoded(body);
+}
+
+} // namespace ravok

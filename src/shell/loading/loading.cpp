@@ -1,0 +1,200 @@
+#include "shell/loading/loading.h"
+
+#include "platform/action/actions.h"
+#include "platform/core/log.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/scene/director.h"
+#include "platform/scene/scene.h"
+#include "shell/common.h"
+#include "shell/dialogs/rn_toolbar.h"
+#include "shell/loading/p_loader.h"
+#include "shell/loading/unused_resources.h"
+#include "shell/state/game_util.h"
+#include "toolkit/layout/kz_layer_json.h"
+#include "toolkit/layout/kz_layer_json_preload.h"
+#include "toolkit/skeleton/kz_skeleton_animation.h"
+#include "toolkit/utils/kz_utils.h"
+
+namespace ravok {
+namespace {
+
+constexpr float kFadeSeconds = 0.8f;
+/// Lets the loading screen be drawn before the work begins.
+constexpr float kWorkDelaySeconds = 0.1f;
+/// Any shorter, and the loading screen would only flicker.
+constexpr std::int64_t kShortestStayMs = 500;
+constexpr int kGamesPerInterstitial = 3;
+constexpr const char* kFinishCheckKey = "checkLoadingFinish";
+
+} // namespace
+
+bool Loading::gotoScene(GameNumber number, void* userData) {
+    if (!PLoader::getLoader(number)) {
+        logError("Loading", "no scene has the number %d", static_cast<int>(number));
+        return false;
+    }
+    KZUtils::stopBackgroundMusic();
+    // The click that led here may still be sounding.
+    Common::sound.clearAllExcept({"common:button", "homepage:001"});
+    gotoPhase(number, userData, Phase::LoadNextScene);
+    return true;
+}
+
+void Loading::gotoPhase(GameNumber number, void* userData, Phase phase) {
+    RNToolbar::setBackKeyEnabled(false);
+    KZUtils::showScene(Scene::createWith(createWithInit<Loading>(number, userData, phase)), kFadeSeconds);
+}
+
+Node* Loading::createNextSceneNode(GameNumber number, void* userData) {
+    const PLoader* loader = PLoader::getLoader(number);
+    Node* layer = loader ? loader->getCreateSceneSelector()(userData) : nullptr;
+    if (!layer) {
+        logError("Loading", "the scene %s could not be built", Common::getGameName(number).c_str());
+    }
+    return layer;
+}
+
+Scene* Loading::createNextScene(GameNumber number, void* userData) {
+    Node* layer = createNextSceneNode(number, userData);
+    return layer ? Scene::createWith(layer) : nullptr;
+}
+
+int Loading::getRandomPetTag() {
+    static std::vector<int> s_candidates;
+    static int s_lastTag = 0;
+    const bool isRefilled = s_candidates.empty();
+    if (isRefilled) {
+        for (int tag = GameUtil::getInstance()->m_petTagMin; tag <= GameUtil::getInstance()->m_petTagMax; ++tag) {
+            s_candidates.push_back(tag);
+        }
+        std::erase(s_candidates, s_lastTag);
+    }
+    s_lastTag = s_candidates[KZUtils::randomInt(static_cast<int>(s_candidates.size()))];
+    if (!isRefilled) {
+        std::erase(s_candidates, s_lastTag);
+    }
+    return s_lastTag;
+}
+
+bool Loading::init(GameNumber number, void* userData, Phase /*phase*/) {
+    if (!KZLayer::init()) {
+        return false;
+    }
+    m_gameNumber = number;
+    m_sceneUserData = userData;
+
+    setClickAble(true);
+    noClickMoveEffect();
+    setTouchSwallowsTouches(true);
+    setCustomizeTouchRect({{}, Director::instance().getWinSize()}, false);
+
+    buildLook();
+    countTowardsInterstitial();
+    return true;
+}
+
+void Loading::countTowardsInterstitial() const {
+    int& count = GameUtil::getInstance()->m_interstitialCount;
+    if (count < kGamesPerInterstitial) {
+        if (m_gameNumber <= GameNumber::CleanRoom || m_gameNumber == GameNumber::Album) {
+            ++count;
+        }
+    } else if (m_gameNumber == GameNumber::MainSalon) {
+        Common::showChartBoost(KZChartboostLocation::BetweenGames, false, false);
+        count = 0;
+    }
+}
+
+void Loading::onEnterTransitionDidFinish() {
+    KZLayer::onEnterTransitionDidFinish();
+    doLoading();
+}
+
+void Loading::doLoading() {
+    Common::showAds(true);
+    m_startTimeMs = KZUtils::millisecond();
+    runActionDelay(kWorkDelaySeconds, [this] {
+        releaseResources();
+        loadNextSceneResources();
+        loadNextSceneSound();
+    });
+}
+
+void Loading::releaseResources() {
+    KZUtils::releaseLastScreenShot();
+    releaseUnusedResources();
+}
+
+void Loading::loadNextSceneResources() {
+    const PLoader* loader = PLoader::getLoader(m_gameNumber);
+    if (loader && loader->getAsyncLoadSceneSelector()) {
+        // The listeners go with this layer.
+        EventDispatcher& events = EventDispatcher::instance();
+        events.addCustomListener(
+            KZLayerJsonPreload::kStartEvent, [this](const CustomEvent&) { ++m_openPreloads; }, this);
+        events.addCustomListener(
+            KZLayerJsonPreload::kCompleteEvent,
+            [this](const CustomEvent&) {
+                if (--m_openPreloads == 0) {
+                    createAndShowNextScene();
+                }
+            },
+            this);
+        loader->getAsyncLoadSceneSelector()();
+    }
+    if (m_openPreloads <= 0) {
+        createAndShowNextScene();
+    }
+}
+
+void Loading::loadNextSceneSound() {
+    Common::loadCommonEffect();
+}
+
+void Loading::createAndShowNextScene() {
+    // A scene may preload more files while it is being built; their completion must not build it again.
+    if (std::exchange(m_hasCreatedNextScene, true)) {
+        return;
+    }
+    m_nextSceneLayer = createNextSceneNode(m_gameNumber, m_sceneUserData);
+    if (!m_nextSceneLayer) {
+        // Rather than leave the child on the loading screen, step back towards the title.
+        if (m_gameNumber != GameNumber::Title) {
+            gotoScene(m_gameNumber == GameNumber::MainSalon ? GameNumber::Title : GameNumber::MainSalon);
+        }
+        return;
+    }
+
+    const std::int64_t remainingMs = m_startTimeMs + kShortestStayMs - KZUtils::millisecond();
+    if (!m_ready) {
+        schedule(kFinishCheckKey, 0.f, [this](float) { checkLoadingFinish(); });
+    } else if (remainingMs > 0) {
+        runActionDelay(static_cast<float>(remainingMs) / 1000.f, [this] { showNextScene(); });
+    } else {
+        showNextScene();
+    }
+}
+
+void Loading::checkLoadingFinish() {
+    if (!std::exchange(m_ready, false)) {
+        return;
+    }
+    m_layout->stopAllActions();
+    m_layout->stopAllAnimation();
+    removePet();
+    unschedule(kFinishCheckKey);
+    showNextScene();
+}
+
+void Loading::showNextScene() {
+    if (m_loadingSkeleton) {
+        m_loadingSkeleton->stopAllAnimation();
+    }
+    Common::sound.stop("common:loading2");
+    KZUtils::hideAds();
+    RNToolbar::setBackKeyEnabled(true);
+    KZUtils::showScene(Scene::createWith(m_nextSceneLayer), kFadeSeconds);
+    m_nextSceneLayer.reset();
+}
+
+} // namespace ravok
