@@ -148,10 +148,11 @@ class Rig:
 
     def _region(self, bone, entry):
         if "empty" in entry:
-            region, box = _BLANK, vector(entry["empty"], 4)
+            region, box = _BLANK, entry["empty"]
+            box = self._picture(box).box if isinstance(box, str) else vector(box, 4)
             self.regions[region] = _blank()
         else:
-            picture = self._context.picture(asset_name(self._description.get("dir", ""), entry["picture"]))
+            picture = self._picture(entry["picture"])
             region, box = picture.name, picture.box
             self.regions[region] = picture.path.read_bytes()
         centre = point(entry["at"]) if "at" in entry else complex(box[0] + box[2] / 2, box[1] + box[3] / 2)
@@ -168,6 +169,9 @@ class Rig:
             "scaleY": math.copysign(1, down),
             "rotation": -entry.get("rotation", 0) - math.degrees(cmath.phase(turn)),
         }
+
+    def _picture(self, name):
+        return self._context.picture(asset_name(self._description.get("dir", ""), name))
 
     def _attachments(self, slot):
         return {name: entry for skin in self._skins.values() for name, entry in skin.get(slot, {}).items()}
