@@ -63,6 +63,7 @@ Action* tween(float seconds, float from, float to, std::function<void(float)> ap
 
 /// One after another.
 Action* sequence(const std::vector<Action*>& actions);
+Action* sequence(const std::vector<RefPtr<Action>>& actions);
 template <std::convertible_to<Action*>... Actions>
 Action* sequence(Actions... actions) {
     return sequence(std::vector<Action*>{actions...});

@@ -271,6 +271,10 @@ Action* sequence(const std::vector<Action*>& actions) {
     return autoreleased<SequenceAction>(actions);
 }
 
+Action* sequence(const std::vector<RefPtr<Action>>& actions) {
+    return sequence(std::vector<Action*>(actions.begin(), actions.end()));
+}
+
 Action* spawn(const std::vector<Action*>& actions) {
     return autoreleased<SpawnAction>(actions);
 }
