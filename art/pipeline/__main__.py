@@ -12,6 +12,7 @@ from .jobs import PACKAGE, Context, Folders, SourceError
 from .palette import rgb
 from .preview import sheet
 from .preview.layout import LayoutView
+from .preview.particles import effect_sheet
 from .preview.skeleton import Skeleton, animation_sheet
 from .runner import Build
 
@@ -57,21 +58,32 @@ def parse_arguments():
     command.add_argument("--marks", action="store_true", help="outline and name the nodes that are not sprites")
     command.set_defaults(show=show_layout)
 
+    command = commands.add_parser("particles", parents=[preview], help="particle effects at a few moments")
+    command.add_argument("patterns", nargs="+", help="part of an effect's path")
+    command.set_defaults(show=show_particles)
+
     command = commands.add_parser("svg", parents=[common], help="print a picture as plain, fully painted SVG")
     command.add_argument("picture")
     return parser.parse_args()
 
 
-def show_pictures(arguments, build):
-    context = Context(build.folders)
+def matching(patterns, suffixes, build):
     names = [
         name
-        for pattern in arguments.patterns
+        for pattern in patterns
         for name, source in build.outputs().items()
-        if Path(name).suffix in ("", ".png", ".jpg")
-        and any(fnmatch.fnmatchcase(text, f"*{pattern}*") for text in (name, source))
+        if Path(name).suffix in suffixes and any(fnmatch.fnmatchcase(text, f"*{pattern}*") for text in (name, source))
     ]
-    pictures = [context.picture(name) for name in dict.fromkeys(names)]
+    return list(dict.fromkeys(names))
+
+
+def show_particles(arguments, build):
+    return effect_sheet(Context(build.folders), matching(arguments.patterns, [".plist"], build), rgb(arguments.on))
+
+
+def show_pictures(arguments, build):
+    context = Context(build.folders)
+    pictures = [context.picture(name) for name in matching(arguments.patterns, ["", ".png", ".jpg"], build)]
     if arguments.together:
         return sheet.together(pictures, rgb(arguments.on))
     return sheet.contact_sheet(pictures, rgb(arguments.on), arguments.cell)

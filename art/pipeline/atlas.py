@@ -7,7 +7,7 @@ from pathlib import PurePosixPath
 from PIL import Image
 
 PAGE_SIDE = 2048
-GAP = 2
+GAP = 8  # Small pictures are drawn from halved copies of the page, in which neighbours must still not touch.
 
 
 def pack(sizes):

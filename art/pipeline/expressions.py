@@ -55,10 +55,10 @@ def loop(text, variables, find_table):
     clause, _, rest = (part.strip() for part in text.partition(";"))
     names, found, values = clause.partition(" in ")
     if found:
-        names = [name.strip() for name in names.split(",")]
         is_words = re.fullmatch(r"[-\w.#/]+(\s+[-\w.#/]+)+", values.strip())
         items = map(literal, values.split()) if is_words else evaluate(values, variables)
-        rows = [dict(zip(names, item if len(names) > 1 else [item])) for item in items]
+        row = ", ".join(f"{name!r}: {name}" for name in re.findall(r"\w+", names))
+        rows = evaluate(f"[{{{row}}} for {names} in _items]", {"_items": items})
     else:
         rows = find_table(clause)
     for row in rows:
