@@ -35,6 +35,20 @@ TEST_F(TileMaps, EveryEncodingGivesTheSameCellsAndRowsCountFromTheTop) {
     EXPECT_EQ(pixelAt({28.f, 12.f}).rgb(), (Color3{0, 255, 0}));
 }
 
+TEST_F(TileMaps, ATileSetInItsOwnFileNamesItsPictureFromThere) {
+    FileSystem& files = FileSystem::instance();
+    files.createFolders(dataDir() + "sets");
+    files.write(dataDir() + "sets/floor.tsx",
+                R"(<tileset tilewidth="8" tileheight="8"><image source="a.png"/></tileset>)");
+    files.write(dataDir() + "map.tmx",
+                R"(<map orientation="orthogonal" width="1" height="1" tilewidth="8" tileheight="8">
+        <tileset firstgid="5" source="sets/floor.tsx"/></map>)");
+    const auto map = TileMapFile::load(dataDir() + "map.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->tileSet.imageFile, dataDir() + "sets/a.png");
+    EXPECT_EQ(map->tileSet.firstNumber, 5);
+}
+
 TEST_F(TileMaps, DamagedAndUnsupportedMapsAreRefused) {
     const std::string good = FileSystem::instance().read("tiles/room.tmx").value();
     const std::pair<const char*, const char*> damages[] = {

@@ -69,6 +69,9 @@ TEST_F(Layout, ShowsClipsAnimatesAndAnswersTouches) {
     EXPECT_EQ(colorAt(145.f, 60.f), kRed);
     EXPECT_EQ(colorAt(155.f, 60.f), kBlack);
     EXPECT_EQ(colorAt(490.f, 40.f), kBlue);
+    EXPECT_EQ(colorAt(620.f, 104.f), kGreen);
+    EXPECT_NEAR(colorAt(625.f, 210.f).r, 191, 4) << "a quarter of the way along the gradient";
+    EXPECT_EQ(colorAt(650.f, 250.f), kRed) << "the picture lies centred above it";
 
     int clicks = 0;
     layout->setSubNodeOnClick(
@@ -156,6 +159,7 @@ TEST_F(Layout, TheOlderGenerationPlacesChildrenFromTheParentsAnchor) {
     EXPECT_FALSE(layout->getSubButton("button")->getClickEffect());
     EXPECT_EQ(layout->getSubButton("button")->getContentSize(), Size(10.f, 12.f));
     EXPECT_EQ(layout->getSubLabel("text")->getDimensions(), Size(80.f, 30.f));
+    EXPECT_EQ(layout->getSubLabel("digits")->getContentSize(), Size(16.f, 8.f));
     EXPECT_FALSE(layout->getSubScrollLayer("list")->isHScrollbox());
     EXPECT_FALSE(layout->findSubNode("halfGiven") || layout->findSubNode("unknown"));
     advance(1.1f);
