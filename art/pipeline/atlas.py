@@ -47,13 +47,22 @@ def png(image):
     return data.getvalue()
 
 
+def _painted(image):
+    """The box of what is painted, with a clear margin for the filter; a single pixel of an empty picture."""
+    ink = image.getchannel("A").getbbox()
+    if ink is None:
+        return 0, 0, 1, 1
+    return max(ink[0] - GAP, 0), max(ink[1] - GAP, 0), min(ink[2] + GAP, image.width), min(ink[3] + GAP, image.height)
+
+
 def build_atlas(name, regions):
     """NAME.atlas and its pages, from {region name: the bytes of its picture file}.
 
-    Nothing is trimmed: a picture's whole canvas counts for touches, and the game may paint into it.
+    Clear borders are neither stored nor drawn, though a picture's whole canvas still counts for touches.
     """
     images = [Image.open(io.BytesIO(data)).convert("RGBA") for data in regions.values()]
-    pages, places = compose(images)
+    boxes = [_painted(image) for image in images]
+    pages, places = compose([image.crop(box) for image, box in zip(images, boxes)])
 
     files, text = {}, ""
     for number, page in enumerate(pages):
@@ -61,9 +70,9 @@ def build_atlas(name, regions):
         files[page_name] = png(page)
         text += f"\n{PurePosixPath(page_name).name}\nsize: {page.width},{page.height}\n"
         text += "format: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
-        for region, image, (on_page, x, y) in zip(regions, images, places):
-            size = f"{image.width}, {image.height}"
+        for region, image, (left, top, right, bottom), (on_page, x, y) in zip(regions, images, boxes, places):
             if on_page == number:
-                text += f"{region}\n  rotate: false\n  xy: {x}, {y}\n  size: {size}\n  orig: {size}\n"
-                text += "  offset: 0, 0\n  index: -1\n"
+                text += f"{region}\n  rotate: false\n  xy: {x}, {y}\n  size: {right - left}, {bottom - top}\n"
+                text += f"  orig: {image.width}, {image.height}\n"
+                text += f"  offset: {left}, {image.height - bottom}\n  index: -1\n"
     return {**files, f"{name}.atlas": text.encode()}

@@ -1,6 +1,7 @@
 """Skeletons: a description in the coordinates of its drawing becomes NAME.json, NAME.atlas and the atlas's pages."""
 
 import cmath
+import functools
 import json
 import math
 
@@ -258,8 +259,10 @@ def _list(value):
     return value if isinstance(value, list) else [value]
 
 
+@functools.cache
 def _blank():
-    return atlas.png(Image.new("RGBA", (2, 2)))
+    """The atlas keeps one pixel of it, so an empty slot draws only a speck, however large it is."""
+    return atlas.png(Image.new("RGBA", (256, 256)))
 
 
 def _rounded(data):

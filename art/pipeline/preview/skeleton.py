@@ -4,6 +4,7 @@ import json
 import re
 
 import numpy as np
+from PIL import Image
 
 from ..descriptions import choose
 from ..drawing import geometry
@@ -124,7 +125,9 @@ def _read_atlas(path):
     regions = {}
     for text in path.read_text().strip().split("\n\n"):
         page = load(path.with_name(text.partition("\n")[0]))
-        for name, *box in re.findall(r"(.+)\n  rotate.*\n  xy: (\d+), (\d+)\n  size: (\d+), (\d+)", text):
-            x, y, width, height = map(int, box)
-            regions[name] = page.crop((x, y, x + width, y + height))
+        pattern = r"(.+)\n  rotate.*" + "".join(rf"\n  {key}: (\d+), (\d+)" for key in ("xy", "size", "orig", "offset"))
+        for name, *numbers in re.findall(pattern, text):
+            x, y, width, height, full_width, full_height, left, bottom = map(int, numbers)
+            regions[name] = Image.new(page.mode, (full_width, full_height))
+            regions[name].paste(page.crop((x, y, x + width, y + height)), (left, full_height - bottom - height))
     return regions

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kOpenEyeFrame = "1";
 constexpr const char* kClosedEyeFrame = "3";
 constexpr int kBlinkFrames = 3;
+constexpr int kLaughingEyeFrame = 4; // Follows the blink frames; eye shadows do not have it.
 constexpr int kSpecialLashes = 7;
 
 // An eyeball moves further towards a further finger, up to this offset at this distance (both in points).
@@ -194,7 +195,7 @@ std::vector<Pet::SlotPicture> Pet::eyePictures(int frame, bool left) const {
 
 void Pet::holdEyePictures() {
     m_eyeTextures.clear();
-    for (int frame = 1; frame <= kBlinkFrames; ++frame) {
+    for (int frame = 1; frame <= kLaughingEyeFrame; ++frame) {
         for (const bool left : {true, false}) {
             for (const SlotPicture& picture : eyePictures(frame, left)) {
                 m_eyeTextures.emplace_back(TextureCache::instance().addImage(picture.file));
