@@ -136,6 +136,8 @@ class Layout:
         for prop, value in rest.items():
             data.update(_setup(prop, value))
         data.update(entry.get("raw", {}))
+        if any(node.data["ActionTag"] == data["ActionTag"] for node in self._nodes):
+            raise SourceError(f'the action tag {data["ActionTag"]} is used twice')
         if picture:
             rest["picture"] = "/" + picture.name
         self._nodes.append(_Node(path, data, rest))

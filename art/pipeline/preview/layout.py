@@ -41,7 +41,8 @@ class LayoutView:
         zoom = max(screen[0] / PAGE[0], screen[1] / PAGE[1])
         width, height = screen[0] / zoom, screen[1] / zoom
         stage = Stage(((PAGE[0] - width) / 2, (PAGE[1] - height) / 2, width, height), zoom, background)
-        self.draw(stage, place(), 1.0)
+        size = self._content["ObjectData"]["Size"]
+        self.draw(stage, place((PAGE[0] - size["X"]) / 2, (PAGE[1] - size["Y"]) / 2), 1.0)
         return stage.finish()
 
     def draw(self, stage, matrix, opacity):
