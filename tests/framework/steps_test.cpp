@@ -40,7 +40,8 @@ public:
         MFGet::child_vector("pos_", "bubble", m_layout, bubbles);
         for (KZSprite* bubble : bubbles) {
             m_targets.emplace_back().createArrow(m_componentLayer2, bubble);
-            bubble->setOnClick([this, index = m_targets.size() - 1](Node* node, KZTouchEvent*) { pop(node, m_targets[index]); });
+            bubble->setOnClick(
+                [this, index = m_targets.size() - 1](Node* node, KZTouchEvent*) { pop(node, m_targets[index]); });
         }
     }
     void beforeTipRefresh() override {}
@@ -186,6 +187,16 @@ TEST_F(Steps, ACanvasLiesOnItsSlotAndMapsPointsFromItsTopLeft) {
     EXPECT_TRUE(isNear(GameCommonFunc::convertToPixel(targets[0], {90, 140}), {0, 0}));
     EXPECT_TRUE(isNear(GameCommonFunc::convertToPixel(targets[0], {170, 100}), {1, 1}));
     EXPECT_EQ(GameCommonFunc::convertToPixel(targets[1], {170, 100}), Vec2());
+}
+
+TEST(PixelRows, MayBeFreedTwice) {
+    struct {
+        std::vector<std::vector<char>> rows{{1}, {0}};
+        std::vector<std::vector<char>> backupRows = rows;
+    } pixel;
+    GameCommonFunc::deleteClonePixelArray(pixel);
+    GameCommonFunc::deleteClonePixelArray(pixel);
+    EXPECT_EQ(pixel.rows.capacity() + pixel.backupRows.capacity(), 0u);
 }
 
 class PhaseScene : public GYPBaseExtension {
