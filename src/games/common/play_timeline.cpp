@@ -1,0 +1,17 @@
+#include "games/common/play_timeline.h"
+
+#include "toolkit/layout/kz_action_timeline.h"
+#include "toolkit/layout/kz_layer_json.h"
+
+namespace ravok {
+
+void playTimeline(KZLayerJson* layout, const std::string& name, std::function<void()> onEnd, Vec2 offset) {
+    if (KZActionTimeline* play = layout->playAnimationOnly(name)) {
+        play->setPositionFrameOffset(offset);
+        play->setLastFrameCallback(std::move(onEnd));
+    } else if (onEnd) {
+        onEnd();
+    }
+}
+
+} // namespace ravok
