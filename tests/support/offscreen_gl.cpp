@@ -7,6 +7,12 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+// The GL driver is loaded at run time and has thread-local data. The address sanitizer guesses the extent of such data
+// from its address, now and then guesses wrong, and then crashes in its leak check.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
+
 namespace ravok {
 
 namespace {
