@@ -1,0 +1,128 @@
+#include "framework/pet/pet.h"
+#include "shell/state/game_util.h"
+#include "support/game_test.h"
+
+#include <algorithm>
+
+namespace ravok {
+namespace {
+
+constexpr float kFrameSeconds = 1.f / 60.f;
+constexpr int kChoices = 6;
+
+class PetAssets : public GameTest, public ::testing::WithParamInterface<int> {
+protected:
+    PetAssets() { util.setGamePetTag(tag); }
+    void SetUp() override { ASSERT_TRUE(pet); }
+    void TearDown() override { EXPECT_EQ(logged(LogLevel::Missing), std::vector<std::string>{}); }
+
+    /// Plays an animation to its end, calling `eachFrame` on the way, and gives its events.
+    std::vector<SkeletonEvent> play(const std::string& animation, const std::function<void()>& eachFrame = [] {}) {
+        std::vector<SkeletonEvent> events;
+        pet->setEventListener([&](int track, const SkeletonEvent& event) {
+            events.push_back(event);
+            pet->petEventListener(track, event);
+        });
+        for (pet->playAnimation(animation); !pet->isSkeletonAniCompleted(); eachFrame()) {
+            pet->update(kFrameSeconds);
+        }
+        pet->setEventListener({});
+        return events;
+    }
+
+    /// Pictures are stretched to their slot, so they must have its shape; those that are painted on, a set size too.
+    void expectFits(const std::string& slot, const std::string& file, std::optional<float> pointsPerPixel = {}) {
+        const std::optional<Image> picture = Image::load(file);
+        ASSERT_TRUE(picture) << file;
+        const Size canvas = pet->findSlot(slot)->attachment()->size;
+        const float scale = pointsPerPixel.value_or(canvas.width / picture->width());
+        EXPECT_TRUE(isNear(Vec2(picture->width(), picture->height()) * scale, canvas.toVec2(), 0.5f)) << file;
+    }
+
+    GameUtil& util = *GameUtil::getInstance();
+    const int tag = GetParam();
+    const RefPtr<Pet> pet{Pet::createByTag(tag)};
+};
+
+TEST_P(PetAssets, HasEveryBoneAndPolygonThatTheGamesAimAt) {
+    for (const char* bone : {"all", "core", "mask", "toufa", "dress11", "st", "water2", "cukepoint01", "cukepoint02"}) {
+        EXPECT_TRUE(pet->findBone(bone)) << bone;
+    }
+    for (const auto& [polygon, bone] : {std::pair{"waterbox15", "core"},
+                                        {"waterbox16", "earL"},
+                                        {"waterbox17", "earR"},
+                                        {"waterbox18", "toufa"},
+                                        {"eyeFrame01", "cukepoint01"},
+                                        {"eyeFrame02", "cukepoint02"}}) {
+        EXPECT_TRUE(pet->slotPolygonContains(polygon, pet->getBonePosition(bone))) << polygon;
+    }
+}
+
+TEST_P(PetAssets, EveryAnimationStartsAndEndsWithOpenEyesAndOnlyTheReactionsTakeOnePhoto) {
+    pet->setDefaultEyeSlotTag(kChoices + 1);
+    pet->setDefaultEyeShadowSlotTag(kChoices);
+    for (const std::string name : {"aniIdle01", "aniIdle02", "aniRun", "aniJump01", "aniJump02", "aniJump03",
+                                   "aniComfort", "aniHappy", "aniSmile", "aniPride", "aniDance", "aniIAct02",
+                                   "aniOpenMouth", "aniOpening", "aniCloseMouth", "aniFinish", "aniEnd"}) {
+        SCOPED_TRACE(name);
+        const std::vector<SkeletonEvent> events = play(name);
+        for (const std::string eye : {"eye01", "eye02"}) {
+            const auto first = std::ranges::find(events, eye, &SkeletonEvent::name);
+            ASSERT_NE(first, events.end());
+            EXPECT_EQ(first->time, 0.f);
+            EXPECT_EQ(first->text, "1");
+            EXPECT_EQ(std::ranges::find(events.rbegin(), events.rend(), eye, &SkeletonEvent::name)->text, "1");
+        }
+        EXPECT_EQ(std::ranges::count(events, "photo", &SkeletonEvent::name), name == "aniSmile" || name == "aniHappy");
+    }
+}
+
+TEST_P(PetAssets, TheIdlesKeepTheEyesStillEnoughToFollowAFinger) {
+    for (const char* eye : {"eyeballl", "eyeballr"}) {
+        const Vec2 rest = pet->getBonePosition(eye);
+        float furthest = 0.f;
+        for (const std::string& idle : util.m_idleAnimations) {
+            play(idle, [&] { furthest = std::max(furthest, pet->getBonePosition(eye).distance(rest)); });
+        }
+        EXPECT_LT(furthest, 5.f) << eye;
+    }
+}
+
+TEST_P(PetAssets, EveryPictureThatTheGamesAskForFitsItsSlot) {
+    for (int item = 1; item <= kChoices; ++item) {
+        const int own = kChoices * (tag - 1) + item;
+        for (const char* slot : {"hat", "dress01", "dress02", "leg01", "leg02", "leg03", "leg04", "leg05", "shoes01",
+                                 "shoes02", "shoes03", "shoes04"}) {
+            expectFits(slot, util.getPetSlotFile(slot, own));
+            expectFits(slot, util.getPetSlotFile(slot, 0));
+        }
+        for (const char* slot : {"glasses", "mask", "eyeballl", "eyeballR"}) {
+            expectFits(slot, util.getPetSlotFile(slot, item));
+        }
+        for (const auto& [slot, guide] : {std::pair{"eye01", "tishiL"},
+                                          {"eye02", "tishiR"},
+                                          {"yanying01", "yanying01thishi"},
+                                          {"yanying02", "yanying02thishi"}}) {
+            expectFits(slot, util.getPetSlotFile(slot, own, 1), 1.f);
+            expectFits(guide, util.getPetSlotFile(slot, own, 1), 1.f);
+        }
+    }
+    for (util.m_hairStyle = 0; util.m_hairStyle <= kChoices; ++util.m_hairStyle) {
+        for (int dye = 0; dye <= kChoices; ++dye) {
+            expectFits("dress10", util.getPetHairOtherColor("dress10", dye), 1.f);
+        }
+    }
+    expectFits("dress10", util.getPetSlotFile("dress10", 0), 1.f);
+    for (const char* slot : {"longhair01", "longhair02", "blot"}) {
+        expectFits(slot, util.getPetSlotFile(slot, tag), 1.f);
+    }
+    for (const char* slot : {"wethead01", "wethead02", "wethead03", "wetbody"}) {
+        expectFits(slot, util.getPetSlotFile(slot, tag));
+    }
+    expectFits("st01", util.getPetSlotFile("st01", tag), Pet::getExportScale());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, PetAssets, ::testing::Range(1, 6));
+
+} // namespace
+} // namespace ravok
