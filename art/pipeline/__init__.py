@@ -2,5 +2,6 @@
 
 import os
 
-# The build already has one process for each core. This must be set before numpy is loaded.
+# The build already has one process for each core. These must be set before numpy and Pillow are loaded.
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+os.environ.setdefault("OMP_NUM_THREADS", "1")

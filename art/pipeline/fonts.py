@@ -20,7 +20,7 @@ def plan(source, context):
 
 def _font(description, context):
     glyphs = {str(letter): context.picture(name) for letter, name in description["glyphs"].items()}
-    (page,), places = atlas.compose([Image.open(glyph.path) for glyph in glyphs.values()])
+    (page,), places = atlas.compose([Image.open(glyph.path).convert("RGBA") for glyph in glyphs.values()])
     name, height = description["out"], max(glyph.size[1] for glyph in glyphs.values())
     lines = [
         f'info face="{PurePosixPath(name).name}" size={height} padding=0,0,0,0 spacing=0,0',

@@ -6,13 +6,15 @@ import os
 import warnings
 
 import numpy as np
-from PIL import Image, PngImagePlugin
+from PIL import Image, PngImagePlugin, features
 
 from .jobs import SourceError
 
 JPEG_QUALITY = 90
 TRIM_MARGIN = 2  # Pixels kept clear around a trimmed picture, so that filtering does not cut its edge.
 HARD_ALPHA = 96  # A hard-edged picture keeps nothing fainter than this.
+NEARLY_SOLID = 250
+INDEXED_ERROR = 1.5  # The root mean square error, in levels of 255, up to which 256 colours look the same as all.
 
 
 def render_picture(name, svg, box, scale, fit, hard):
@@ -32,7 +34,7 @@ def render_picture(name, svg, box, scale, fit, hard):
     else:
         info = PngImagePlugin.PngInfo()
         info.add_text("box", note)
-        image.save(data, "PNG", pnginfo=info)
+        (_indexed(image) if name.endswith(".png") else image).save(data, "PNG", pnginfo=info)
     return {name: data.getvalue()}
 
 
@@ -53,6 +55,24 @@ def rasterise(svg, name):
         raise SourceError(f"{name}: cannot be rendered; is its box empty or huge?")
     size = (pixbuf.get_width(), pixbuf.get_height())
     return Image.frombytes("RGBA", size, pixbuf.get_pixels(), "raw", "RGBA", pixbuf.get_rowstride())
+
+
+def _indexed(image):
+    """The picture in 256 colours, well under half the size, when the difference cannot be seen."""
+    inked = np.array(image.getchannel("A")) > 0
+    if not inked.any() or not features.check("libimagequant"):
+        return image
+    reduced = image.quantize(255, Image.LIBIMAGEQUANT)
+    # Clear must stay exactly clear, since any alpha counts as covered, and solid must stay solid.
+    colours = np.zeros((256, 4), dtype=np.uint8)
+    chosen = np.array(reduced.getpalette("RGBA"), dtype=np.uint8).reshape(-1, 4)[:255]
+    colours[: len(chosen)] = chosen
+    colours[colours[:, 3] >= NEARLY_SOLID, 3] = 255
+    indexed = Image.fromarray(np.where(inked, np.array(reduced), 255).astype(np.uint8), "P")
+    indexed.putpalette(colours.tobytes(), "RGBA")
+
+    before, after = (np.array(each.convert("RGBA").convert("RGBa"), dtype=np.float32) for each in (image, indexed))
+    return indexed if np.sqrt(np.mean((before - after)[inked] ** 2)) <= INDEXED_ERROR else image
 
 
 def _trim(name, image, box, scale, centred):

@@ -44,7 +44,7 @@ class PipelineTest(unittest.TestCase):
 
     def image(self, name):
         with Image.open(self.folders.locate(name)) as image:
-            return image.copy()
+            return image.convert("RGBA")
 
     def json(self, name):
         return json.loads(self.folders.locate(name).read_text())
@@ -80,6 +80,13 @@ class PipelineTest(unittest.TestCase):
         pair = '<g a:out="a.png" a:box="120 80" a:paint="sky" a:finish="flat"><circle cx="20" r="30" a:mirror="0"/></g>'
         self.build({"a.svg": svg(pair)})
         self.assertEqual({self.image("a.png").getpixel((x, 40))[:3] for x in range(14, 106)}, {rgb("sky")})
+
+    def test_a_hard_picture_is_exactly_clear_outside_and_solid_inside(self):
+        disc = '<circle a:out="a.png" a:box="100 100" a:hard="" r="40" a:paint="sky" a:glow="4 pink 0.2"/>'
+        self.build({"a.svg": svg(disc)})
+        alpha = self.image("a.png").getchannel("A")
+        self.assertEqual(alpha.getbbox(), (8, 8, 92, 92))
+        self.assertEqual(alpha.crop((25, 25, 75, 75)).getextrema(), (255, 255))
 
     def test_a_part_lands_where_it_was_drawn_and_other_animations_reset_it(self):
         rig = RIG + "scale: 2\nslots: {part: arm}\nanimations: {lift: {arm.move: {1: 0 -10 bounce}}, rest: {time: 1}}"
