@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 
 #include <SDL.h>
 
@@ -31,10 +30,10 @@ WindowSize launchSize(const Options& options) {
     return {static_cast<int>(kDefaultSize.width * scale), static_cast<int>(kDefaultSize.height * scale)};
 }
 
-/// With no display SDL falls back on drivers that show nothing. They count only when the user asked for one.
-bool hasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+/// Left to itself SDL falls back on drivers that show nothing, and Wayland complains when it has no runtime folder.
+/// The variable SDL_VIDEODRIVER still overrides this.
+void chooseVideoDrivers() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
 }
 
 void requestSurfaceFormat() {
@@ -64,9 +63,10 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& proble
     // Through EGL, as the library is linked against the ES library and not against desktop GL.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, kGameTitle);
+    chooseVideoDrivers();
 
     std::unique_ptr<Window> window(new Window());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         problem = "there is no display to show the game on: start it from a graphical desktop";
         return nullptr;
     }
