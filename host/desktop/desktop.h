@@ -33,7 +33,7 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    /// Waits for the user's choice: the index of a button, or nothing when the box was closed or could not be shown.
+    /// Waits for the user's choice: the index of a button, or nothing when the program is ending.
     virtual std::optional<int> ask(const Question& question) = 0;
     /// Hands a link to the user's browser or mail program.
     virtual bool openLink(const std::string& url) = 0;

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
 #include "desktop/movie_player.h"
 #include "desktop/overlay.h"
+#include "desktop/question_box.h"
 #include "desktop/window.h"
 
 namespace ravok {
@@ -38,9 +40,7 @@ int DesktopApp::run() {
         return EXIT_FAILURE;
     }
     while (m_isRunning) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            handleEvent(event);
-        }
+        handleEvents();
         runFrame();
         m_services.runPending();
         waitForNextFrame();
@@ -91,19 +91,26 @@ void DesktopApp::showSplash() {
 
 // Events
 
-void DesktopApp::handleEvent(const SDL_Event& event) {
-    m_input.handle(event, SDL_GetModState() & KMOD_CTRL);
-    if (event.type == SDL_QUIT) {
-        m_isRunning = false;
-    } else if (event.type == SDL_WINDOWEVENT) {
-        handleWindowEvent(event.window);
-    } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE) {
-        // On the press, since the release of an Escape that closed a message box also comes here.
-        if (m_movie) {
-            m_movie->skip();
-        } else {
-            ravok_key(RAVOK_KEY_BACK);
+void DesktopApp::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        m_input.handle(event, SDL_GetModState() & KMOD_CTRL);
+        if (event.type == SDL_QUIT) {
+            m_isRunning = false;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handleWindowEvent(event.window);
+        } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            handleKey(event.key.keysym.sym);
         }
+    }
+}
+
+void DesktopApp::handleKey(SDL_Keycode key) {
+    if (m_box && (key == SDLK_ESCAPE || key == SDLK_RETURN)) {
+        m_box->chooseSafeButton();
+    } else if (m_movie && key == SDLK_ESCAPE) {
+        m_movie->skip();
+    } else if (key == SDLK_ESCAPE) {
+        ravok_key(RAVOK_KEY_BACK);
     }
 }
 
@@ -119,10 +126,8 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-        if (const bool isMinimised = event.event == SDL_WINDOWEVENT_MINIMIZED; isMinimised != m_isMinimised) {
-            m_isMinimised = isMinimised;
-            setPaused(isMinimised);
-        }
+        m_isMinimised = event.event == SDL_WINDOWEVENT_MINIMIZED;
+        updatePause();
         break;
     default:
         break;
@@ -130,7 +135,11 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void DesktopApp::onTouch(RavokTouchPhase phase, std::int64_t finger, float x, float y) {
-    if (m_movie && phase == RAVOK_TOUCH_BEGAN) {
+    if (m_box) {
+        const int top = m_window->pixels().height - m_gameArea.y - m_gameArea.height;
+        m_box->touch(phase, {(x - static_cast<float>(m_gameArea.x)) / static_cast<float>(m_gameArea.width),
+                             (y - static_cast<float>(top)) / static_cast<float>(m_gameArea.height)});
+    } else if (m_movie && phase == RAVOK_TOUCH_BEGAN) {
         m_movie->press(x, static_cast<float>(m_window->pixels().height) - y, m_gameArea);
     } else {
         ravok_touch(phase, finger, x, y);
@@ -143,7 +152,11 @@ void DesktopApp::onResize() {
     m_input.setSizes(m_window->points(), pixels);
 }
 
-void DesktopApp::setPaused(bool paused) {
+void DesktopApp::updatePause() {
+    const bool paused = m_isMinimised || m_box;
+    if (paused == std::exchange(m_isPaused, paused)) {
+        return;
+    }
     if (paused) {
         m_input.cancelAll();
         ravok_pause();
@@ -200,12 +213,22 @@ void DesktopApp::waitForNextFrame() {
 // What the services ask for
 
 std::optional<int> DesktopApp::ask(const Question& question) {
-    setPaused(true);
-    const std::optional<int> choice = m_window->ask(question);
-    // Whatever was pressed behind the box is not meant for the game.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_FINGERMOTION);
-    setPaused(m_isMinimised);
+    // A presented frame cannot be read back, so one more is drawn to lie behind the box.
+    const bool hasFrame = ravok_frame() == RAVOK_FRAME_DRAWN;
+    m_box = std::make_unique<QuestionBox>(question, hasFrame ? m_window->readFrame(m_gameArea)
+                                                             : Image(m_gameArea.width, m_gameArea.height));
+    updatePause();
+    Overlay overlay(*m_window);
+    overlay.setBackdrop(m_box->picture());
+    while (m_isRunning && !m_box->choice()) {
+        if (!m_isMinimised) {
+            overlay.show(m_gameArea, std::nullopt);
+        }
+        SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+        handleEvents();
+    }
+    const std::optional<int> choice = std::exchange(m_box, nullptr)->choice();
+    updatePause();
     return choice;
 }
 

@@ -13,6 +13,7 @@ namespace ravok {
 
 class MoviePlayer;
 class Overlay;
+class QuestionBox;
 class Window;
 
 /// The desktop program: feeds the window's events to the game library and shows its frames until one of them ends.
@@ -30,11 +31,13 @@ private:
     /// What went wrong, or nothing.
     std::string start();
     void showSplash();
-    void handleEvent(const SDL_Event& event);
+    void handleEvents();
+    void handleKey(SDL_Keycode key);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void onTouch(RavokTouchPhase phase, std::int64_t finger, float x, float y);
     void onResize();
-    void setPaused(bool paused);
+    /// The game is in the background while the window is minimised or a question is open.
+    void updatePause();
     void runFrame();
     void endMovie();
     void waitForNextFrame();
@@ -54,12 +57,14 @@ private:
     /// Exists while the splash or the movie shows.
     std::unique_ptr<Overlay> m_overlay;
     std::unique_ptr<MoviePlayer> m_movie;
+    std::unique_ptr<QuestionBox> m_box;
 
     RavokArea m_gameArea{};
     Clock::time_point m_nextFrame;
     /// When the user has stopped resizing, and the window may be trimmed to the game's shape.
     std::optional<Clock::time_point> m_trimAt;
     bool m_isMinimised = false;
+    bool m_isPaused = false;
     bool m_isIdle = false;
     bool m_isRunning = true;
 };

@@ -11,7 +11,7 @@ namespace ravok {
 
 class Window;
 
-/// Draws the host's own pictures, the splash and the movie, in place of the game's.
+/// Draws the host's own pictures, the splash, the movie and its questions, in place of the game's.
 ///
 /// It has a GL context of its own, so it cannot disturb the state that the game's renderer relies on. The game's
 /// context is current again when any of its functions returns.

@@ -1,11 +1,12 @@
 #include "desktop/window.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "desktop/picture.h"
+#include "platform/render/image.h"
 
 namespace ravok {
 namespace {
@@ -140,28 +141,11 @@ void Window::present() {
     SDL_GL_SwapWindow(m_window);
 }
 
-std::optional<int> Window::ask(const Question& question) {
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const std::string& label : question.buttons) {
-        const int index = static_cast<int>(buttons.size());
-        const Uint32 keys = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-        buttons.push_back({index == question.safeButton ? keys : 0, index, label.c_str()});
-    }
-    // The salon's cream and pink: background, text, button border, button, button under the pointer.
-    const SDL_MessageBoxColorScheme colours{
-        {{255, 246, 236}, {92, 52, 70}, {214, 92, 140}, {255, 214, 228}, {214, 60, 120}}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 m_window,
-                                 question.title.c_str(),
-                                 question.text.c_str(),
-                                 static_cast<int>(buttons.size()),
-                                 buttons.data(),
-                                 &colours};
-    int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-        std::fprintf(stderr, "ravok: cannot show a message box (%s): %s\n", SDL_GetError(), question.text.c_str());
-    }
-    return chosen >= 0 ? std::optional(chosen) : std::nullopt;
+Image Window::readFrame(const RavokArea& area) const {
+    Image frame(area.width, area.height);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.bytes().data());
+    frame.flipVertically();
+    return frame;
 }
 
 } // namespace ravok

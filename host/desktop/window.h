@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <SDL_video.h>
@@ -11,6 +10,7 @@
 
 namespace ravok {
 
+class Image;
 struct Picture;
 
 /// The largest part of `surface` with a shape that the scenes are made for, from 4:3 to 20:9.
@@ -36,7 +36,8 @@ public:
     void trimTo(const RavokArea& picture);
     void makeCurrent();
     void present();
-    std::optional<int> ask(const Question& question);
+    /// That part of the frame which has been drawn but not presented yet.
+    Image readFrame(const RavokArea& area) const;
 
 private:
     Window() = default;

@@ -1,10 +1,12 @@
 #include "desktop/desktop_app.h"
 #include "desktop/picture.h"
+#include "desktop/question_box.h"
 #include "desktop/window.h"
 #include "host/host_test.h"
 #include "host/virtual_display.h"
 #include "platform/action/scheduler.h"
 #include "platform/core/clock.h"
+#include "platform/core/strings.h"
 #include "platform/files/key_value_store.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/color_layer.h"
@@ -14,6 +16,7 @@
 #include "toolkit/utils/kz_utils.h"
 
 #include <deque>
+#include <thread>
 
 namespace ravok {
 namespace {
@@ -113,6 +116,32 @@ TEST_F(RealWindow, PlaysAMovieUntilItsSkipButtonIsClicked) {
     when("the untouched scene", shows(400, 300, kRed));
     run();
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(RealWindow, AsksInABoxThatKeepsItsClicksFromTheGame) {
+    const QuestionBox likeIt({"Ravok Game", "有人吗？", {"Yes", "No"}}, Image(800, 600));
+    const Vec2 yes = likeIt.buttonArea(0).centre();
+    std::string answers;
+    std::jthread user;
+    const auto askAndThen = [&](const std::string& input) {
+        // The game's frames, and so this script, stand still while the box is open.
+        const auto isOpen = [this] { return !shows(10, 10, kRed)(); };
+        KZUtils::showMessageYesNo("有人吗？", 0, [&](int, const std::string& text) { answers += text; });
+        user = std::jthread([=, this](std::stop_token stop) {
+            while (!isOpen() && !stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            display.xdotool(input);
+        });
+    };
+    whenStarted([&] {
+        askAndThen(strFormat("mousemove 10 10 click 1 mousemove %.0f %.0f click 1", yes.x * 800, yes.y * 600));
+    });
+    when("the first answer", [&] { return answers == "Y"; });
+    when("the untouched scene", shows(10, 10, kRed), [&] { askAndThen("key Escape"); });
+    when("the second answer", [&] { return answers == "YN"; });
+    run();
+    EXPECT_EQ(touched, Vec2());
 }
 
 class Program : public HostTest {
