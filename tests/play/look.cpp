@@ -57,6 +57,11 @@ std::vector<Node*> withPrefix(Node* root, std::string_view prefix) {
     return nodes;
 }
 
+std::vector<Node*> visible(std::vector<Node*> nodes) {
+    std::erase_if(nodes, [](const Node* node) { return !node || !node->isVisibleInTree(); });
+    return nodes;
+}
+
 Vec2 position(const Node* node) {
     if (!node) {
         return {};

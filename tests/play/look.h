@@ -42,6 +42,9 @@ Node* named(Node* root, std::string_view path);
 /// Every node below `root` whose name starts with `prefix`.
 std::vector<Node*> withPrefix(Node* root, std::string_view prefix);
 
+/// Those of the nodes that are not hidden, themselves or by a parent.
+std::vector<Node*> visible(std::vector<Node*> nodes);
+
 /// Where the node's anchor is.
 Vec2 position(const Node* node);
 /// The box round the node's content.

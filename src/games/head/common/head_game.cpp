@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/hints/swipe_hints.h"
 #include "framework/nodes/mf_get.h"
 #include "framework/pet/pet.h"
 #include "framework/steps/game_step_base.h"
@@ -75,6 +76,16 @@ bool HeadGame::initSkeleton() {
         beginAnimation();
     }
     return true;
+}
+
+KidTech* HeadGame::addSwipeHint(const std::string& layerName) {
+    KZLayer* layer = getSceneLayout()->getSubLayer(layerName);
+    KidTech* hint =
+        KidTech::createKidTech(layer, MFGet::kz_sprite("arrow", layer), MFGet::kz_skeleton("finger", layer));
+    if (hint) {
+        getSceneLayout()->addChild(hint);
+    }
+    return hint;
 }
 
 // The pet's own life

@@ -7,6 +7,7 @@
 
 namespace ravok {
 
+class KidTech;
 class Pet;
 
 /// The scene that the five head games share. The pet sits in close-up and fidgets; an intro plays; the steps follow one
@@ -37,6 +38,9 @@ public:
     Pet* getPet() const { return m_pet; }
     /// Starts the pet's round of idle animations, with a smile now and then.
     void beginAnimation();
+
+    /// Makes the rubbing hint of a layer of the layout that holds an "arrow" and a "finger". Null when one is missing.
+    KidTech* addSwipeHint(const std::string& layerName);
 
     void gameIntro() override;
     void startGame() override;

@@ -33,6 +33,15 @@ void HeadStep::celebrate(const std::string& particleFile, const std::string& sou
     Common::sound.play(soundKey);
 }
 
+void HeadStep::exitAfter(float seconds) {
+    runAction(sequence(delay(seconds), call([this] { stepExit(true); })));
+}
+
+void HeadStep::stopTouches(KZBase* base) {
+    base->cancelThisTouch({});
+    base->setEnabled(false, true);
+}
+
 void HeadStep::dropTip() {
     endTip();
     releaseMarkArrow();

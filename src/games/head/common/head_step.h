@@ -26,6 +26,10 @@ protected:
     void bringIn(DraggedTool& tool, const std::string& timeline, DraggedTool::Handlers handlers, Vec2 offset = {});
     /// A burst of particles in the middle of the screen, and a sound.
     void celebrate(const std::string& particleFile, const std::string& soundKey, int z = kCelebrationZ);
+    /// Ends the step, finished, after a pause.
+    void exitAfter(float seconds);
+    /// Abandons the node's touch, with no further callback, and refuses new ones.
+    static void stopTouches(KZBase* base);
     /// Hides the arrow that shows, so that the next hint may choose another.
     void dropTip();
     /// Takes a target's arrow and its holder out of the scene.
