@@ -8,6 +8,21 @@
 #include "desktop/picture.h"
 #include "platform/render/image.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL unloads X11, D-Bus and Mesa when it quits. What their globals held would then look like leaks, and the leak
+// checker can crash on their thread-local storage, so under the sanitizer they stay loaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+extern "C" [[gnu::weak]] const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0:print_suppressions=0";
+}
+// The D-Bus library loses a buffer of its own when SDL looks for a session bus.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace ravok {
 namespace {
 

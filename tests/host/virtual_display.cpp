@@ -45,9 +45,12 @@ VirtualDisplay::~VirtualDisplay() {
 
 void VirtualDisplay::spawn(const std::string& command) {
     const std::string line = "exec " + command;
+    const bool isServer = m_children.empty();
     const pid_t child = fork();
     if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (isServer) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM); // Not to be left behind by a test that crashes.
+        }
         execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
