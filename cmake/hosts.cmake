@@ -13,3 +13,12 @@ if(desktopSources)
     add_executable(ravok host/desktop/main.cpp)
     target_link_libraries(ravok PRIVATE ravok_desktop)
 endif()
+
+# With a JDK the library also gets its Java entry points. It needs only the header: the virtual machine loads it.
+find_path(JNI_INCLUDE_DIR jni.h PATHS ENV JAVA_HOME /usr/lib/jvm/default-java PATH_SUFFIXES include)
+if(JNI_INCLUDE_DIR)
+    add_library(ravok_jni OBJECT host/java/jni_bridge.cpp)
+    target_include_directories(ravok_jni PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(ravok_jni SYSTEM PUBLIC ${JNI_INCLUDE_DIR} ${JNI_INCLUDE_DIR}/linux)
+    target_sources(ravok_game PRIVATE $<TARGET_OBJECTS:ravok_jni>)
+endif()

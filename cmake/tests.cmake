@@ -42,7 +42,7 @@ target_compile_options(autoplay PRIVATE -O0)
 target_link_libraries(autoplay PRIVATE ravok_player CLI11::CLI11)
 
 ravok_find_folders(suites ${testRoot})
-list(REMOVE_ITEM suites support fixtures)
+list(REMOVE_ITEM suites support fixtures java)
 foreach(suite IN LISTS suites)
     ravok_find_sources(sources ${testRoot}/${suite})
     list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
@@ -59,4 +59,21 @@ endforeach()
 if(TARGET host_tests)
     target_link_libraries(host_tests PRIVATE ravok_desktop)
     add_dependencies(host_tests ravok)
+endif()
+
+# A sanitized library cannot be loaded into an ordinary virtual machine.
+if(NOT RAVOK_SANITIZERS)
+    find_package(Java REQUIRED COMPONENTS Runtime Development)
+    include(UseJava)
+    set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all,-path -Werror)
+    file(GLOB javaSources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/java/kz/utils/*.java ${testRoot}/java/*.java)
+    add_jar(java_tests ${javaSources})
+
+    add_library(ravok_java_probe SHARED ${testRoot}/java/probe.cpp)
+    target_include_directories(ravok_java_probe PRIVATE $<TARGET_PROPERTY:ravok_jni,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_link_libraries(ravok_java_probe PRIVATE ravok_test_support)
+
+    add_test(NAME JavaBridge COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -Djava.library.path=${PROJECT_BINARY_DIR}
+        -cp java_tests.jar BridgeTest ${RAVOK_ASSETS_DIR} ${PROJECT_BINARY_DIR}/java_tests_data)
+    set_tests_properties(JavaBridge PROPERTIES FAIL_REGULAR_EXPRESSION "WARNING|Warning|FATAL")
 endif()
