@@ -45,8 +45,8 @@ jobject toJava(JNIEnv& env, const std::string& text) {
     jbyteArray bytes = env.NewByteArray(size);
     env.SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
     jclass stringClass = env.FindClass("java/lang/String");
-    jobject string = env.NewObject(stringClass, env.GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V"), bytes,
-                                   env.NewStringUTF("UTF-8"));
+    jobject string = env.NewObject(stringClass, env.GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V"),
+                                   bytes, env.NewStringUTF("UTF-8"));
     return threw(env, "making a string") ? nullptr : string;
 }
 
@@ -91,7 +91,9 @@ public:
         constexpr const char* kName = "cpp_action_retstring";
         const LocalFrame frame(m_env);
         jmethodID method = findMethod(kName, "(ILjava/lang/String;)Ljava/lang/String;");
-        jobject reply = method ? m_env.CallStaticObjectMethod(m_class, method, static_cast<jint>(action), toJava(m_env, text)) : nullptr;
+        jobject reply =
+            method ? m_env.CallStaticObjectMethod(m_class, method, static_cast<jint>(action), toJava(m_env, text))
+                   : nullptr;
         return threw(m_env, kName) ? std::string() : fromJava(m_env, reply);
     }
 
@@ -127,14 +129,19 @@ std::unique_ptr<JavaHost>& javaHost() {
 
 extern "C" {
 
-JNIEXPORT jint JNICALL Java_kz_utils_RavokLibrary_start(JNIEnv* env, jclass, jstring assetsFolder, jstring dataFolder, jint width, jint height) {
+JNIEXPORT jint JNICALL Java_kz_utils_RavokLibrary_start(JNIEnv* env, jclass, jstring assetsFolder, jstring dataFolder,
+                                                        jint width, jint height) {
     if (!assetsFolder || !dataFolder) {
         return RAVOK_BAD_CONFIG;
     }
     auto host = std::make_unique<ravok::JavaHost>(*env);
     const std::string assets = ravok::fromJava(*env, assetsFolder);
     const std::string data = ravok::fromJava(*env, dataFolder);
-    const RavokConfig config{.assets_folder = assets.c_str(), .data_folder = data.c_str(), .width = width, .height = height, .host = host->callbacks()};
+    const RavokConfig config{.assets_folder = assets.c_str(),
+                             .data_folder = data.c_str(),
+                             .width = width,
+                             .height = height,
+                             .host = host->callbacks()};
     const RavokStatus status = ravok_start(&config);
     if (status == RAVOK_OK) {
         ravok::javaHost() = std::move(host);
@@ -147,9 +154,13 @@ JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_stop(JNIEnv*, jclass) {
     ravok::javaHost().reset();
 }
 
-JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_resize(JNIEnv*, jclass, jint width, jint height) { ravok_resize(width, height); }
+JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_resize(JNIEnv*, jclass, jint width, jint height) {
+    ravok_resize(width, height);
+}
 
-JNIEXPORT jint JNICALL Java_kz_utils_RavokLibrary_frame(JNIEnv*, jclass) { return ravok_frame(); }
+JNIEXPORT jint JNICALL Java_kz_utils_RavokLibrary_frame(JNIEnv*, jclass) {
+    return ravok_frame();
+}
 
 JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_touch(JNIEnv*, jclass, jint phase, jint finger, jfloat x, jfloat y) {
     if (phase >= RAVOK_TOUCH_BEGAN && phase <= RAVOK_TOUCH_CANCELLED) {
@@ -163,9 +174,13 @@ JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_key(JNIEnv*, jclass, jint key)
     }
 }
 
-JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_pause(JNIEnv*, jclass) { ravok_pause(); }
+JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_pause(JNIEnv*, jclass) {
+    ravok_pause();
+}
 
-JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_resume(JNIEnv*, jclass) { ravok_resume(); }
+JNIEXPORT void JNICALL Java_kz_utils_RavokLibrary_resume(JNIEnv*, jclass) {
+    ravok_resume();
+}
 
 JNIEXPORT void JNICALL Java_kz_utils_KZUtils_cppcallback(JNIEnv* env, jclass, jint code, jstring text, jint action) {
     ravok_host_result(code, ravok::fromJava(*env, text).c_str(), action);

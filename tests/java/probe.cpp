@@ -35,7 +35,9 @@ JNIEXPORT void JNICALL Java_BridgeTest_openWindow(JNIEnv*, jclass, jint width, j
     Clock::useTestClock();
 }
 
-JNIEXPORT void JNICALL Java_BridgeTest_advanceClock(JNIEnv*, jclass) { Clock::advance(Director::kFrameSeconds); }
+JNIEXPORT void JNICALL Java_BridgeTest_advanceClock(JNIEnv*, jclass) {
+    Clock::advance(Director::kFrameSeconds);
+}
 
 JNIEXPORT void JNICALL Java_BridgeTest_watchInput(JNIEnv*, jclass) {
     Scene* scene = Director::instance().getRunningScene();
@@ -48,7 +50,8 @@ JNIEXPORT void JNICALL Java_BridgeTest_watchInput(JNIEnv*, jclass) {
 JNIEXPORT void JNICALL Java_BridgeTest_sendRequests(JNIEnv*, jclass) {
     KZUtils::callaction_void(HostAction::AnalyticsEvent, kText);
     noteIf(KZUtils::callaction_retstr(HostAction::DeviceInformation, kText) == "你好 " + kText, "reply");
-    KZUtils::showMessageYesNo(kText, 7, [](int code, const std::string& text) { noteIf(code == 1 && text == kText, "result"); });
+    KZUtils::showMessageYesNo(kText, 7,
+                              [](int code, const std::string& text) { noteIf(code == 1 && text == kText, "result"); });
 }
 
 JNIEXPORT jboolean JNICALL Java_BridgeTest_hasNoted(JNIEnv* env, jclass, jstring what) {

@@ -78,8 +78,10 @@ TEST_F(Sprite3DTest, AnimationsRepeatAndTheDebugBoxFollowsThem) {
 
 TEST_F(Sprite3DTest, ADamagedModelIsRefused) {
     const std::string text = FileSystem::instance().read(file).value();
-    for (const auto& [from, to] : {std::pair{"\"count\": 4", "\"count\": 400"}, {"\"joints\": [2]", "\"joints\": [9]"},
-                                   {"\"name\": \"arm\"", "\"children\": [2]"}, {"\"nodes\":", ""}}) {
+    for (const auto& [from, to] : {std::pair{"\"count\": 4", "\"count\": 400"},
+                                   {"\"joints\": [2]", "\"joints\": [9]"},
+                                   {"\"name\": \"arm\"", "\"children\": [2]"},
+                                   {"\"nodes\":", ""}}) {
         FileSystem::instance().write(dataDir() + "damaged.gltf", replaceAll(text, from, to));
         EXPECT_EQ(KZSprite3D::create(dataDir() + "damaged.gltf"), nullptr) << to;
     }

@@ -10,13 +10,16 @@ Camera3D* Camera3D::createDefault() {
     constexpr float kNearDistance = 10.f;
     const Vec2 centre = Director::instance().getWinSize().centre();
     const float distance = centre.y / std::tan(toRadians(kFieldOfViewDegrees / 2.f));
-    return create({centre.x, centre.y, distance}, {centre.x, centre.y, 0.f}, kFieldOfViewDegrees, kNearDistance, 3.f * distance);
+    return create({centre.x, centre.y, distance}, {centre.x, centre.y, 0.f}, kFieldOfViewDegrees, kNearDistance,
+                  3.f * distance);
 }
 
 Camera3D* Camera3D::create(Vec3 eye, Vec3 target, float fieldOfViewDegrees, float nearDistance, float farDistance) {
     const Size& size = Director::instance().getWinSize();
-    const glm::mat4 projection = glm::perspective(toRadians(fieldOfViewDegrees), size.width / size.height, nearDistance, farDistance);
-    return autoreleased<Camera3D>(fromGlm(projection * glm::lookAt(toGlm(eye), toGlm(target), glm::vec3(0.f, 1.f, 0.f))));
+    const glm::mat4 projection =
+        glm::perspective(toRadians(fieldOfViewDegrees), size.width / size.height, nearDistance, farDistance);
+    return autoreleased<Camera3D>(
+        fromGlm(projection * glm::lookAt(toGlm(eye), toGlm(target), glm::vec3(0.f, 1.f, 0.f))));
 }
 
 Ray Camera3D::rayThrough(Vec2 point) const {

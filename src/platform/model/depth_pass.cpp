@@ -32,7 +32,8 @@ constexpr const char* kFragmentShader = R"(
     varying vec2 v_texCoord;
     void main() { gl_FragColor = u_isTextured ? v_color * texture2D(u_texture, v_texCoord) : v_color; })";
 
-void submit(GLenum mode, const std::vector<Vertex3D>& vertices, const Matrix4& toClip, Texture* texture, BlendFunc blend) {
+void submit(GLenum mode, const std::vector<Vertex3D>& vertices, const Matrix4& toClip, Texture* texture,
+            BlendFunc blend) {
     static const GLuint s_program = gl::linkProgram(kVertexShader, kFragmentShader);
     glUseProgram(s_program);
     glUniformMatrix4fv(glGetUniformLocation(s_program, "u_toClip"), 1, GL_FALSE, toClip.values.data());
@@ -59,11 +60,13 @@ void submit(GLenum mode, const std::vector<Vertex3D>& vertices, const Matrix4& t
 
 } // namespace
 
-DepthPass::DepthPass(Renderer& renderer, const Matrix4& worldToClip) : m_renderer(renderer), m_worldToClip(worldToClip) {
+DepthPass::DepthPass(Renderer& renderer, const Matrix4& worldToClip)
+    : m_renderer(renderer), m_worldToClip(worldToClip) {
     renderer.drawCustom([] { glClear(GL_DEPTH_BUFFER_BIT); });
 }
 
-void DepthPass::draw(Shape shape, std::span<const Vertex3D> vertices, const Matrix4& toWorld, Texture* texture, BlendFunc blend) {
+void DepthPass::draw(Shape shape, std::span<const Vertex3D> vertices, const Matrix4& toWorld, Texture* texture,
+                     BlendFunc blend) {
     if (vertices.empty()) {
         return;
     }

@@ -27,7 +27,8 @@ public:
     DepthPass(Renderer& renderer, const Matrix4& worldToClip);
 
     /// One draw call. A null texture draws the vertex colours alone.
-    void draw(Shape shape, std::span<const Vertex3D> vertices, const Matrix4& toWorld, Texture* texture, BlendFunc blend = kBlendNormal);
+    void draw(Shape shape, std::span<const Vertex3D> vertices, const Matrix4& toWorld, Texture* texture,
+              BlendFunc blend = kBlendNormal);
 
 private:
     Renderer& m_renderer;

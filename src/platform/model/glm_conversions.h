@@ -12,11 +12,17 @@
 
 namespace ravok {
 
-inline glm::vec3 toGlm(Vec3 point) { return {point.x, point.y, point.z}; }
+inline glm::vec3 toGlm(Vec3 point) {
+    return {point.x, point.y, point.z};
+}
 
-inline glm::mat4 toGlm(const Matrix4& matrix) { return glm::make_mat4(matrix.values.data()); }
+inline glm::mat4 toGlm(const Matrix4& matrix) {
+    return glm::make_mat4(matrix.values.data());
+}
 
-inline Vec3 fromGlm(const glm::vec3& point) { return {point.x, point.y, point.z}; }
+inline Vec3 fromGlm(const glm::vec3& point) {
+    return {point.x, point.y, point.z};
+}
 
 inline Matrix4 fromGlm(const glm::mat4& matrix) {
     Matrix4 result;

@@ -62,7 +62,8 @@ private:
         const std::size_t size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
         const std::size_t count = std::min<std::size_t>(tinygltf::GetNumComponentsInType(accessor.type), Count);
         const std::size_t start = view.byteOffset + accessor.byteOffset;
-        require(accessor.count > 0 && std::max({accessor.count, view.byteOffset, accessor.byteOffset}) <= bytes.size() &&
+        require(accessor.count > 0 &&
+                    std::max({accessor.count, view.byteOffset, accessor.byteOffset}) <= bytes.size() &&
                     start + (accessor.count - 1) * stride + count * size <= bytes.size(),
                 "an accessor lies outside its buffer");
 
@@ -92,7 +93,8 @@ private:
         }
     }
 
-    std::vector<Model::Vec4> readAttribute(const tinygltf::Primitive& primitive, const char* name, std::size_t count, Model::Vec4 fill = {}) const {
+    std::vector<Model::Vec4> readAttribute(const tinygltf::Primitive& primitive, const char* name, std::size_t count,
+                                           Model::Vec4 fill = {}) const {
         const auto found = primitive.attributes.find(name);
         return found == primitive.attributes.end() ? std::vector(count, fill) : readAccessor(found->second, fill);
     }
@@ -150,7 +152,9 @@ private:
         for (const std::size_t i : readIndices(primitive, positions.size())) {
             const Model::Vec4& own = colors.at(i);
             const ColorF color{own[0] * tint[0], own[1] * tint[1], own[2] * tint[2], own[3] * tint[3]};
-            mesh.vertices.push_back({{positions[i][0], positions[i][1], positions[i][2]}, color.toColor4().premultiplied(), {uvs.at(i)[0], uvs.at(i)[1]}});
+            mesh.vertices.push_back({{positions[i][0], positions[i][1], positions[i][2]},
+                                     color.toColor4().premultiplied(),
+                                     {uvs.at(i)[0], uvs.at(i)[1]}});
             if (!mesh.joints.empty()) {
                 const auto [lowest, highest] = std::ranges::minmax(joints.at(i));
                 require(lowest >= 0.f && highest < static_cast<float>(mesh.joints.size()), "a vertex names no joint");
@@ -212,7 +216,8 @@ private:
 };
 
 /// Pictures are left as they are stored, for the game's own decoder.
-bool keepImageBytes(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size, void*) {
+bool keepImageBytes(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                    int size, void*) {
     image->image.assign(bytes, bytes + size);
     return true;
 }
@@ -224,9 +229,11 @@ tinygltf::Model parse(const std::string& bytes, const std::string& folder) {
     std::string error;
     std::string warning;
     const auto size = static_cast<unsigned>(bytes.size());
-    const bool parsed = bytes.starts_with("glTF")
-                            ? parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), size, folder)
-                            : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
+    const bool parsed =
+        bytes.starts_with("glTF")
+            ? parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                          size, folder)
+            : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
     require(parsed, error.c_str());
     return file;
 }
@@ -240,7 +247,8 @@ std::shared_ptr<const Model> Model::load(const std::string& file) {
         return nullptr;
     }
     try {
-        return std::make_shared<Model>(GltfReader(parse(*bytes, folderOf(FileSystem::instance().fullPath(file)))).read());
+        return std::make_shared<Model>(
+            GltfReader(parse(*bytes, folderOf(FileSystem::instance().fullPath(file)))).read());
     } catch (const std::exception& problem) {
         logError("Model", "%s is not a usable glTF model: %s", file.c_str(), problem.what());
         return nullptr;

@@ -7,12 +7,17 @@
 namespace ravok {
 namespace {
 
-glm::vec4 toVector(const Model::Vec4& value) { return glm::make_vec4(value.data()); }
+glm::vec4 toVector(const Model::Vec4& value) {
+    return glm::make_vec4(value.data());
+}
 
-glm::quat toQuaternion(const Model::Vec4& value) { return {value[3], value[0], value[1], value[2]}; }
+glm::quat toQuaternion(const Model::Vec4& value) {
+    return {value[3], value[0], value[1], value[2]};
+}
 
 Model::Vec4 sample(const Model::Channel& channel, float seconds) {
-    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(channel.times, seconds) - channel.times.begin());
+    const auto next =
+        static_cast<std::size_t>(std::ranges::upper_bound(channel.times, seconds) - channel.times.begin());
     if (next == 0 || next == channel.times.size() || channel.steps) {
         return channel.values[std::max<std::size_t>(next, 1) - 1];
     }
@@ -31,8 +36,10 @@ glm::mat4 partToModel(const Model& model, const Model::Pose& pose, int part) {
     glm::mat4 transform(1.f);
     for (; part >= 0; part = model.parts[part].parent) {
         const Model::Placement& placement = pose[part];
-        transform = toGlm(model.parts[part].fixedTransform) * glm::translate(glm::mat4(1.f), glm::vec3(toVector(placement.translation))) *
-                    glm::mat4_cast(toQuaternion(placement.rotation)) * glm::scale(glm::mat4(1.f), glm::vec3(toVector(placement.scale))) * transform;
+        transform = toGlm(model.parts[part].fixedTransform) *
+                    glm::translate(glm::mat4(1.f), glm::vec3(toVector(placement.translation))) *
+                    glm::mat4_cast(toQuaternion(placement.rotation)) *
+                    glm::scale(glm::mat4(1.f), glm::vec3(toVector(placement.scale))) * transform;
     }
     return transform;
 }
@@ -64,7 +71,8 @@ std::vector<std::vector<Vertex3D>> Model::posedMeshes(const Pose& pose) const {
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             glm::mat4 transform = joints.empty() ? rigid : glm::mat4(0.f);
             for (std::size_t k = 0; !joints.empty() && k < Vec4().size(); ++k) {
-                transform += joints[static_cast<std::size_t>(mesh.influences[i].joints[k])] * mesh.influences[i].weights[k];
+                transform +=
+                    joints[static_cast<std::size_t>(mesh.influences[i].joints[k])] * mesh.influences[i].weights[k];
             }
             vertices[i].position = fromGlm(glm::vec3(transform * glm::vec4(toGlm(vertices[i].position), 1.f)));
         }

@@ -20,20 +20,25 @@ Matrix4 cropTo(const Rect& visible) {
 
 Matrix4 Node3D::withDepth(const Affine& placement) const {
     const float scaleZ = std::sqrt(std::abs(placement.determinant()));
-    glm::mat4 matrix({placement.a, placement.b, 0.f, 0.f}, {placement.c, placement.d, 0.f, 0.f}, {0.f, 0.f, scaleZ, 0.f},
-                     {placement.tx, placement.ty, m_positionZ, 1.f});
+    glm::mat4 matrix({placement.a, placement.b, 0.f, 0.f}, {placement.c, placement.d, 0.f, 0.f},
+                     {0.f, 0.f, scaleZ, 0.f}, {placement.tx, placement.ty, m_positionZ, 1.f});
     matrix = glm::rotate(matrix, toRadians(m_tiltDegrees.y), {0.f, 1.f, 0.f});
     return fromGlm(glm::rotate(matrix, toRadians(m_tiltDegrees.x), {1.f, 0.f, 0.f}));
 }
 
-Matrix4 Node3D::getNodeToParentTransform3D() const { return withDepth(getNodeToParentTransform()); }
+Matrix4 Node3D::getNodeToParentTransform3D() const {
+    return withDepth(getNodeToParentTransform());
+}
 
 Matrix4 Node3D::getNodeToWorldTransform3D() const {
     const auto* parent = dynamic_cast<const Node3D*>(getParent());
-    return parent ? parent->getNodeToWorldTransform3D() * getNodeToParentTransform3D() : withDepth(getNodeToWorldTransform());
+    return parent ? parent->getNodeToWorldTransform3D() * getNodeToParentTransform3D()
+                  : withDepth(getNodeToWorldTransform());
 }
 
-Camera3D& Node3D::effectiveCamera() const { return m_camera ? *m_camera : *Camera3D::createDefault(); }
+Camera3D& Node3D::effectiveCamera() const {
+    return m_camera ? *m_camera : *Camera3D::createDefault();
+}
 
 void Node3D::draw(Renderer& renderer, const Affine& nodeToWorld) {
     if (dynamic_cast<Node3D*>(getParent())) {

@@ -4,7 +4,9 @@
 
 namespace ravok {
 
-Matrix4 Matrix4::operator*(const Matrix4& inner) const { return fromGlm(toGlm(*this) * toGlm(inner)); }
+Matrix4 Matrix4::operator*(const Matrix4& inner) const {
+    return fromGlm(toGlm(*this) * toGlm(inner));
+}
 
 Vec3 Matrix4::apply(Vec3 point) const {
     const glm::vec4 result = toGlm(*this) * glm::vec4(toGlm(point), 1.f);
@@ -17,8 +19,14 @@ void Aabb::include(Vec3 point) {
 }
 
 std::array<Vec3, 8> Aabb::corners() const {
-    return {{{min.x, max.y, max.z}, {min.x, min.y, max.z}, {max.x, min.y, max.z}, {max.x, max.y, max.z},
-             {max.x, max.y, min.z}, {max.x, min.y, min.z}, {min.x, min.y, min.z}, {min.x, max.y, min.z}}};
+    return {{{min.x, max.y, max.z},
+             {min.x, min.y, max.z},
+             {max.x, min.y, max.z},
+             {max.x, max.y, max.z},
+             {max.x, max.y, min.z},
+             {max.x, min.y, min.z},
+             {min.x, min.y, min.z},
+             {min.x, max.y, min.z}}};
 }
 
 bool Aabb::isHitBy(const Ray& ray, const Matrix4& boxToWorld) const {

@@ -9,7 +9,8 @@ namespace {
 
 class Animate3D : public IntervalAction {
 public:
-    Animate3D(float seconds, std::function<void(float)> showTime) : IntervalAction(seconds), m_showTime(std::move(showTime)) {}
+    Animate3D(float seconds, std::function<void(float)> showTime)
+        : IntervalAction(seconds), m_showTime(std::move(showTime)) {}
 
 private:
     void update(Node&, float progress) override { m_showTime(progress * getDuration()); }
@@ -77,7 +78,8 @@ Action* Sprite3D::animate(const std::string& file, const std::string& name, floa
 void Sprite3D::draw3D(DepthPass& pass, const Matrix4& nodeToWorld) {
     const auto meshes = m_model->posedMeshes(m_pose);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-        pass.draw(DepthPass::Shape::Triangles, meshes[i], nodeToWorld, m_texture ? m_texture : m_model->meshes[i].texture);
+        pass.draw(DepthPass::Shape::Triangles, meshes[i], nodeToWorld,
+                  m_texture ? m_texture : m_model->meshes[i].texture);
     }
 }
 

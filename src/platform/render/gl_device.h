@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace ravok {
 class Image;
@@ -33,6 +34,8 @@ Image readPixels(const PixelRect& area);
 void clear(const ColorF& color);
 void bindScreen();
 
+/// With "a_position", "a_color" and "a_texCoord" bound to the attributes above. 0, with a log line, on failure.
+unsigned linkProgram(const std::string& vertexSource, const std::string& fragmentSource);
 /// The scale and offset that take `visible` to clip space.
 std::array<float, 4> viewOf(const Rect& visible);
 /// The cheapest program that draws texture times vertex colour.

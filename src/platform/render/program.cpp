@@ -134,22 +134,26 @@ void Program::apply(const Uniforms& uniforms) const {
 
 void Program::build() {
     m_built = true;
+    m_name = gl::linkProgram(kVertexSource, kFragmentPrelude + m_fragmentSource);
+    m_viewLocation = m_name ? glGetUniformLocation(m_name, "u_view") : -1;
+}
+
+unsigned gl::linkProgram(const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexSource);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentPrelude + m_fragmentSource);
-    glBindAttribLocation(program, gl::kPosition, "a_position");
-    glBindAttribLocation(program, gl::kColor, "a_color");
-    glBindAttribLocation(program, gl::kTexCoord, "a_texCoord");
+    attachShader(program, GL_VERTEX_SHADER, vertexSource);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
         logError(kLogTag, "a program does not link");
         glDeleteProgram(program);
-        return;
+        return 0;
     }
-    m_name = program;
-    m_viewLocation = glGetUniformLocation(program, "u_view");
+    return program;
 }
 
 } // namespace ravok

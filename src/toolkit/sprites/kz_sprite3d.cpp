@@ -5,7 +5,9 @@
 
 namespace ravok {
 
-KZSprite3D* KZSprite3D::create(const std::string& modelFile, Camera3D* camera) { return create(modelFile, {}, camera); }
+KZSprite3D* KZSprite3D::create(const std::string& modelFile, Camera3D* camera) {
+    return create(modelFile, {}, camera);
+}
 
 KZSprite3D* KZSprite3D::create(const std::string& modelFile, const std::string& textureFile, Camera3D* camera) {
     auto* sprite = autoreleased<KZSprite3D>();
@@ -26,7 +28,8 @@ bool KZSprite3D::initWithFile(const std::string& modelFile, Camera3D* camera) {
     return loadModel(modelFile);
 }
 
-Action* KZSprite3D::playAnimation(const std::string& file, const std::string& name, float from, float duration, int repeat, bool stopOthers) {
+Action* KZSprite3D::playAnimation(const std::string& file, const std::string& name, float from, float duration,
+                                  int repeat, bool stopOthers) {
     Action* once = animate(file, name, from, duration);
     if (!once) {
         return nullptr;
@@ -68,7 +71,9 @@ Rect KZSprite3D::getContentRectInWorld() const {
     return getParent() ? getParent()->getNodeToWorldTransform().apply(getBoundingBox()) : getBoundingBox();
 }
 
-Rect KZSprite3D::getContentRectInNode() const { return getWorldToNodeTransform().apply(getContentRectInWorld()); }
+Rect KZSprite3D::getContentRectInNode() const {
+    return getWorldToNodeTransform().apply(getContentRectInWorld());
+}
 
 KZSprite3D* KZSprite3D::clone(bool copyAll, bool cloneOthers) {
     KZSprite3D* copy = create(m_modelFile, m_textureFile);

@@ -23,7 +23,8 @@ public:
     const std::string& getModelTextureFileName() const { return m_textureFile; }
 
     /// Plays `repeat` times, or for ever when that is below 1. Null when there is no such animation.
-    Action* playAnimation(const std::string& file, const std::string& name, float from, float duration, int repeat, bool stopOthers);
+    Action* playAnimation(const std::string& file, const std::string& name, float from, float duration, int repeat,
+                          bool stopOthers);
     /// The same with the model's own first animation.
     Action* playAnimation(float from, float duration, int repeat, bool stopOthers);
 
