@@ -8,11 +8,9 @@ namespace ravok {
 namespace {
 
 constexpr float kStirRadius = 120.f;
-constexpr int kStirStepDegrees = 20;
 constexpr int kStirsPerGo = 5;
-constexpr float kRowHeight = 52.f;
-/// The face layer reaches a little beyond the face.
-constexpr float kFaceMargin = 45.f;
+constexpr int kArcDegrees = 20;
+constexpr float kWipeRowHeight = 104.f;
 
 class FaceTactic : public Tactic {
 public:
@@ -26,14 +24,12 @@ public:
             player.moveTo(look::position(dish) + Vec2{60.f, 120.f});
             player.shot("carrying paste");
             // Some children lift the finger early, and some do the whole mask in one go.
-            for (int passes = 1 + 2 * player.choose(2); passes > 0; --passes) {
-                spread(player, game);
-            }
+            spread(player, game, player.choose(2) ? 1 : 8);
         } else if (look::canTouch(look::named(&game, "face"))) {
             player.step("dab");
             player.tap(game.getPet()->getBoneWorldPosition("muzzle"));
             player.press(game.getPet()->getBoneWorldPosition("brows"));
-            spread(player, game);
+            spread(player, game, 4);
         } else if (Node* slice = look::named(&game, "cuke"); look::canTouch(slice)) {
             player.step("cucumber");
             player.grab(slice);
@@ -57,21 +53,27 @@ private:
         player.grab(stick);
         const Vec2 radius = (player.finger() - bowl).normalized() * kStirRadius;
         const float direction = player.choose(2) ? 1.f : -1.f;
-        for (int degrees = 0; degrees < kStirsPerGo * 360 && look::canTouch(stick); degrees += kStirStepDegrees) {
+        for (int degrees = 0; degrees < kStirsPerGo * 360 && look::canTouch(stick); degrees += kArcDegrees) {
             player.moveTo(bowl + radius.rotated(direction * toRadians(static_cast<float>(degrees))));
         }
         player.shot(look::canTouch(stick) ? "stirring" : "stirred");
     }
 
-    static void spread(Player& player, P004& game) {
-        player.scrub(faceArea(game).grown(-kFaceMargin), kRowHeight, nullptr, [&] { return game.hasRoomForPaste(); });
+    /// Goes round the face, in wider and narrower rings by turns.
+    static void spread(Player& player, P004& game, int rings) {
+        constexpr float kRingShares[] = {0.37f, 0.27f, 0.17f, 0.06f};
+        const Rect face = faceArea(game);
+        for (int degrees = 0; degrees < rings * 360 && game.hasRoomForPaste(); degrees += kArcDegrees) {
+            const Vec2 arm = Vec2{-kRingShares[degrees / 360 % 4], 0.f}.rotated(toRadians(static_cast<float>(degrees)));
+            player.moveTo(face.centre() + Vec2{arm.x * face.size.width, arm.y * face.size.height});
+        }
     }
 
     static void wipe(Player& player, P004& game, Node* towel) {
         player.step("wipe");
         player.grab(towel);
-        player.scrub(faceArea(game), 2 * kRowHeight, nullptr, [&] {
-            if (player.finger().y < faceArea(game).midY()) {
+        player.scrub(faceArea(game), kWipeRowHeight, nullptr, [&] {
+            if (faceArea(game).grown(1.f).contains(player.finger()) && player.finger().y < faceArea(game).midY()) {
                 player.shot("wiping");
             }
             return look::canTouch(towel);

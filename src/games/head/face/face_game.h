@@ -33,6 +33,7 @@ public:
 
 private:
     void initSteps() override;
+    void initMuzzle();
 
     KidTech* m_faceHint = nullptr;
     std::vector<KZSprite*> m_pastes;
