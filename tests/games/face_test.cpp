@@ -1,6 +1,7 @@
 #include "games/head/face/face_game.h"
 
 #include "framework/pet/pet.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/particle_system.h"
 #include "play/play_test.h"
 #include "toolkit/sprites/kz_sprite.h"
@@ -71,6 +72,10 @@ TEST_F(FaceTest, MaskIsBegunFromTheDishAndFinishedByHand) {
     player.playUntilStep("cucumber");
     EXPECT_EQ(std::ssize(game.getPastes()), P004::kFullMaskDabs);
     EXPECT_FALSE(node("techFinger")->isVisible());
+
+    // The dabs are drawn as one batch.
+    player.game().screenshot();
+    EXPECT_LT(Renderer::instance().stats().drawCalls, 40);
 }
 
 TEST_F(FaceTest, EachEyeTakesOneSliceAndTheNextIsServedOnThePlate) {
