@@ -3,10 +3,8 @@
 
 set(RAVOK_ASSETS_DIR ${PROJECT_SOURCE_DIR}/build/assets)
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/art/pipeline)
-    add_custom_target(assets ALL
-        COMMAND ${RAVOK_PYTHON} -m pipeline build --out ${RAVOK_ASSETS_DIR}
-        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/art
-        COMMENT "Building the assets"
-        VERBATIM)
-endif()
+add_custom_target(assets ALL
+    COMMAND ${RAVOK_PYTHON} -m pipeline build --out ${RAVOK_ASSETS_DIR}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/art
+    COMMENT "Building the assets"
+    VERBATIM)

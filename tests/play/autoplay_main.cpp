@@ -2,6 +2,7 @@
 
 #include "platform/core/strings.h"
 #include "play/journeys.h"
+#include "play/monkey.h"
 #include "play/player.h"
 
 #include <CLI/CLI.hpp>
@@ -41,17 +42,25 @@ int run(int argc, char** argv) {
     road->add_option("--game", number, "The game's number")->required()->check(CLI::Range(1, 14));
     CLI::App* scene = addCommand(app, "scene", "Plays one scene to its end", options);
     scene->add_option("--scene", number, "The scene's number")->required()->check(CLI::Range(1, 21));
+    double minutes = 1.0;
+    CLI::App* monkey = addCommand(app, "monkey", "Mashes a scene, and checks that it can still be played", options);
+    monkey->add_option("--scene", number, "The scene's number")->required()->check(CLI::Range(1, 21));
+    monkey->add_option("--minutes", minutes, "Of game time spent mashing")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     try {
         Player player(options);
         if (road->parsed()) {
             playRoad(player, static_cast<GameNumber>(number));
+        } else if (monkey->parsed()) {
+            playMonkey(player, static_cast<GameNumber>(number), minutes);
         } else if (scene->parsed()) {
             playScene(player, static_cast<GameNumber>(number));
         }
     } catch (const PlayFailure& failure) {
-        std::cerr << "FAILED: " << failure.what() << '\n';
+        std::cerr << "FAILED: " << failure.what() << "\nRepeat it with:";
+        std::for_each(argv, argv + argc, [](const char* word) { std::cerr << ' ' << word; });
+        std::cerr << '\n';
         return 1;
     }
     std::cout << "Played to the end.\n";

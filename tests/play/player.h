@@ -47,6 +47,8 @@ public:
 
     // Set-up
 
+    /// The pet of the scenes opened from now on.
+    void setPet(int pet) { m_options.pet = pet; }
     /// Goes to a scene by way of the loading screen, as the salon would, and waits for it.
     PBase& open(GameNumber number);
 
