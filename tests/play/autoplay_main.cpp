@@ -46,6 +46,7 @@ int run(int argc, char** argv) {
     CLI::App* monkey = addCommand(app, "monkey", "Mashes a scene, and checks that it can still be played", options);
     monkey->add_option("--scene", number, "The scene's number")->required()->check(CLI::Range(1, 21));
     monkey->add_option("--minutes", minutes, "Of game time spent mashing")->check(CLI::PositiveNumber);
+    CLI::App* story = addCommand(app, "story", "Plays every game from the salon, then visits the album", options);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -56,6 +57,8 @@ int run(int argc, char** argv) {
             playMonkey(player, static_cast<GameNumber>(number), minutes);
         } else if (scene->parsed()) {
             playScene(player, static_cast<GameNumber>(number));
+        } else if (story->parsed()) {
+            playStory(player);
         }
     } catch (const PlayFailure& failure) {
         std::cerr << "FAILED: " << failure.what() << "\nRepeat it with:";

@@ -16,4 +16,11 @@ void playScene(Player& player, GameNumber scene);
 /// filed the photo and takes touches again.
 void playRoad(Player& player, GameNumber game);
 
+/// Plays from the splash on whatever the salon offers, until every game that has a tactic has been played, and then
+/// visits the album.
+void playStory(Player& player);
+
+/// Set-up: starts as many games as it takes for the salon to offer that room game.
+void offerRoomGame(GameNumber game);
+
 } // namespace ravok

@@ -103,6 +103,7 @@ void Player::noticeScene() {
     m_scene = scene;
     m_sceneName = scene->getGameName();
     m_tactic = Tactic::create(scene->getGameNumber());
+    m_scenesVisited.insert(scene->getGameNumber());
     m_step = "arrival";
     m_stepsSeen.clear();
     m_shotsTaken.clear();

@@ -61,6 +61,8 @@ public:
     /// Names what the player is busy with. The first time, that saves a picture and restarts the wait for being stuck.
     void step(const std::string& name);
     bool hasSeenStep(const std::string& name) const { return m_stepsSeen.contains(name); }
+    /// Whether the player has been in that scene since the launch.
+    bool hasVisited(GameNumber scene) const { return m_scenesVisited.contains(scene); }
     /// Saves a picture, once for each name in a scene: for showing a step half done.
     void shot(const std::string& name);
     [[noreturn]] void fail(const std::string& why) const;
@@ -104,6 +106,7 @@ private:
 
     WeakPtr<Node> m_scene;
     std::unique_ptr<Tactic> m_tactic;
+    std::set<GameNumber> m_scenesVisited;
     std::string m_sceneName = "start-up";
     std::string m_step = "arrival";
     std::set<std::string> m_stepsSeen;

@@ -45,5 +45,10 @@ INSTANTIATE_TEST_SUITE_P(Games, RoadTest, ::testing::ValuesIn(roads()), [](const
 });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RoadTest);
 
+TEST(StoryTest, EveryGameIsReachedFromTheSalon) {
+    Player player;
+    playStory(player);
+}
+
 } // namespace
 } // namespace ravok

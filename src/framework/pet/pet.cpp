@@ -24,8 +24,12 @@ constexpr float kEyeSteerRange = 10.f;
 
 } // namespace
 
+std::string Pet::getSkeletonFile(int tag) {
+    return strFormat("game/skeleton/animal/animal%02d", tag);
+}
+
 Pet* Pet::createByTag(int tag) {
-    return createWithFile(strFormat("game/skeleton/animal/animal%02d", tag), 1.f, tag);
+    return createWithFile(getSkeletonFile(tag), 1.f, tag);
 }
 
 Pet* Pet::createWithFile(const std::string& base, float scale, int tag) {

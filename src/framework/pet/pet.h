@@ -21,6 +21,9 @@ public:
     /// An attachment's size over that of a picture drawn for it at full size.
     static constexpr float m_exportScale = 0.62f;
 
+    /// The path of a pet's skeleton and atlas, without the extension.
+    static std::string getSkeletonFile(int tag);
+
     // Null when the skeleton cannot be loaded. `scale` is not applied.
     static Pet* createByTag(int tag);
     static Pet* createWithFile(const std::string& base, float scale, int tag);

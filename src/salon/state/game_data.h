@@ -4,6 +4,16 @@
 
 namespace ravok {
 
+/// The games that pets ask for.
+constexpr bool isCareGame(GameNumber number) {
+    return number >= GameNumber::WashHead && number <= GameNumber::Fish;
+}
+
+/// The games that the salon itself offers.
+constexpr bool isRoomGame(GameNumber number) {
+    return number == GameNumber::DressingTable || number == GameNumber::CleanRoom;
+}
+
 /// A care game that a pet can ask for.
 class GameData {
 public:

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/scene/node.h"
+
+namespace ravok {
+
+class KZSprite;
+class P032;
+
+/// A decoration that a new level changes.
+struct LevelUpSprite {
+    KZSprite* sprite = nullptr;
+    /// Its new picture; empty when it goes away.
+    std::string file;
+
+    void apply() const;
+};
+
+/// Keeps the salon's points, and what follows from them: the level, the fill of the points bar, and which picture each
+/// decoration shows. After the last level, every few points bring another badge. Points and badge are saved.
+class DecorateManager : public Node {
+public:
+    struct LevelInfo {
+        /// 0 at no points. It goes on counting after the last level.
+        int index = 0;
+        int pointsIntoLevel = 0;
+        int pointsOfLevel = 0;
+        /// Whether every level of the table has been passed.
+        bool isMax = false;
+    };
+
+    static constexpr const char* kIntegralKey = "P032Main_Decorate_Integral";
+    static constexpr const char* kBadgeKey = "P032Main_Decorate_Badge";
+
+    /// Decorates the salon's room and sets its bar.
+    static DecorateManager* create(P032& salon);
+    static LevelInfo getLevelAllInfo(int points);
+
+    /// Chooses and saves another badge than the current one, of those seen least since the launch.
+    static int getNewBadgeTag();
+    /// The current badge; one is chosen if there is none.
+    static int getLastBadge();
+
+    explicit DecorateManager(P032& salon);
+
+    int getIntegral() const { return m_integral; }
+    int getLevelIndex() const { return getLevelAllInfo(m_integral).index; }
+    bool isMaxLevel() const { return getLevelAllInfo(m_integral).isMax; }
+
+    /// Saves the points at once and fills the bar; then tells the salon `doProgressIncreaseFinish`.
+    void addIntegral(int points);
+    /// The decorations that the level reached by the last `addIntegral` changes.
+    std::vector<LevelUpSprite> doLoadLevelUpSprite() const;
+    /// The picture of what the level unlocks. After the last level each call chooses a new badge.
+    std::string getIconFile() const;
+
+private:
+    /// One stretch of the bar's filling, inside one level.
+    struct ProgressIncrease {
+        float current = 0.f;
+        int end = 0;
+        int total = 0;
+    };
+
+    /// The nodes of a place, numbered from 1, each with the picture of that variant.
+    std::vector<LevelUpSprite> makeLevelUpSprite(std::size_t place, int variant) const;
+    void initProgress();
+    void setProgressPer(float value, int total);
+    void calFillProgress(int points);
+    void updateProgress(float dt);
+
+    P032& m_salon;
+    int m_integral = 0;
+    /// The level before the last `addIntegral`.
+    int m_levelBefore = 0;
+    std::deque<ProgressIncrease> m_fills;
+};
+
+} // namespace ravok
