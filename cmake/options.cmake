@@ -11,6 +11,9 @@ add_compile_options(-fPIC -Wall -Wextra -Werror -ffp-contract=off -fno-semantic-
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these two from inside the standard library's string and optional code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang reports a deprecated call inside GCC 12's std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 # Designated initialisers leave members at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
