@@ -1,5 +1,6 @@
 #include "games/body/common/body_game.h"
 
+#include "framework/nodes/mf_get.h"
 #include "framework/nodes/mf_particle.h"
 #include "framework/steps/animation_control.h"
 #include "shell/common.h"
@@ -18,6 +19,7 @@ namespace {
 /// Before the intro, and again before the first game.
 constexpr float kPauseSeconds = 0.5f;
 constexpr float kCelebrationScale = 2.5f;
+constexpr int kLayoutZStep = 10;
 constexpr Vec2 kBurstOffset{-50.f, 30.f};
 constexpr const char* kEndEvent = "Aniend";
 
@@ -98,6 +100,10 @@ void BodyGame::doGameFinish() {
 }
 
 // For the games
+
+int BodyGame::zAboveLayout() const {
+    return MFGet::children_limit_zoder(getSceneLayout(), true) + kLayoutZStep;
+}
 
 void BodyGame::playTimeline(const std::string& name, std::function<void()> onEnd, Vec2 offset) {
     KZLayerJson* layout = getSceneLayout();

@@ -45,6 +45,8 @@ public:
 
     KZSkeletonAnimation* getPetSkeleton() const { return m_pet; }
     const UtilSound& getSound() const { return *m_shape.sound; }
+    /// A z-order for something that is to lie over all that the layout holds now.
+    int zAboveLayout() const;
 
     /// Plays a range of the layout's animation, with its position keys shifted by `offset`. Frame events that are keys
     /// of the sound table are played, and "Aniend" calls `onEnd`.
