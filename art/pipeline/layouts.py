@@ -209,7 +209,7 @@ class Layout:
         return data
 
     def _find(self, name):
-        found = [node for node in self._nodes if node.path.endswith("/" + name)]
+        found = [node for node in self._nodes if node.path == name or node.path.endswith("/" + name)]
         if len(found) != 1:
             raise SourceError(f'{"several nodes are" if found else "no node is"} called "{name}"')
         return found[0]

@@ -2,16 +2,19 @@
 
 #include "framework/nodes/mf_particle.h"
 #include "framework/pet/pet.h"
+#include "framework/steps/game_common_func.h"
 #include "games/common/play_timeline.h"
 #include "games/head/common/head_game.h"
 #include "platform/action/actions.h"
 #include "platform/scene/color_layer.h"
 #include "shell/common.h"
+#include "toolkit/canvas/kz_canvas.h"
 #include "toolkit/layout/kz_layer_json.h"
 
 namespace ravok {
 namespace {
 
+constexpr int kCanvasAbovePetZ = 10;
 constexpr int kBlackoutZ = 5000;
 constexpr float kBlackoutFadeSeconds = 0.5f;
 constexpr float kBlackoutPauseSeconds = 0.2f;
@@ -64,6 +67,30 @@ void HeadStep::fadeFromBlack(std::function<void()> onClear) {
 
 bool HeadStep::petPolygonContains(const std::string& slot, Vec2 world) const {
     return m_pet->slotPolygonContains(slot, m_pet->convertToNodeSpace(world));
+}
+
+Size HeadStep::getSlotSize(const std::string& slot) const {
+    Vec2 anchor;
+    Vec2 position;
+    Size size;
+    float rotation = 0.f;
+    m_pet->getSlotInfo(slot, anchor, position, size, rotation);
+    return size;
+}
+
+Vec2 HeadStep::getSlotCentre(const std::string& slot) const {
+    const Vec2 toCentre = kAnchorCentre - m_pet->getSlotAnchorPoint(slot);
+    const Size size = getSlotSize(slot);
+    return m_pet->getSlotWorldPosition(slot) + Vec2{toCentre.x * size.width, toCentre.y * size.height};
+}
+
+KZCanvas* HeadStep::addSlotCanvas(const std::string& slot, float penSize, Vec2 drawOffset) {
+    KZCanvas* canvas = GameCommonFunc::createCanvas(getSlotSize(slot), penSize);
+    if (canvas) {
+        canvas->setTouchDrawOffset(drawOffset, false);
+        m_pet->getParent()->addChild(canvas, m_pet->getLocalZOrder() + kCanvasAbovePetZ);
+    }
+    return canvas;
 }
 
 } // namespace ravok

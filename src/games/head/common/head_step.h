@@ -9,6 +9,7 @@
 namespace ravok {
 
 class HeadGame;
+class KZCanvas;
 
 /// A step of a head game, with the habits that they share. Steps derive from `HeadStepOf`.
 class HeadStep : public GameStep {
@@ -38,6 +39,12 @@ protected:
     void fadeFromBlack(std::function<void()> onClear);
     /// Whether a point of the world lies in one of the pet's hit polygons, in its present pose.
     bool petPolygonContains(const std::string& slot, Vec2 world) const;
+    /// The size of one of the pet's slots at scale 1, and the middle of its picture in the world.
+    Size getSlotSize(const std::string& slot) const;
+    Vec2 getSlotCentre(const std::string& slot) const;
+    /// A hidden canvas as large as the slot, beside the pet. Strokes land `drawOffset` from the finger, in the world.
+    /// It copies no scale from the pet: zoom the layer that holds them both.
+    KZCanvas* addSlotCanvas(const std::string& slot, float penSize, Vec2 drawOffset);
 };
 
 /// The base of the steps of the head game `Game`.

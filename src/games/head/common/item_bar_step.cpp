@@ -69,7 +69,8 @@ void ItemBarStep::initItems() {
         }
         item.icon->noClickMoveEffect();
         item.icon->setTouchSwallowsTouches(false); // The list needs the finger too, to scroll.
-        item.icon->setOnTouchAble([this, item](Node*, KZTouchEvent* event) { return onToolTouchAble(item, event->touch); });
+        item.icon->setOnTouchAble(
+            [this, item](Node*, KZTouchEvent* event) { return onToolTouchAble(item, event->touch); });
         item.icon->setOnWillMoveTo([this, item](Node*, KZTouchEvent* event) {
             onToolWillMoveTo(item, *event);
             return false;
@@ -133,7 +134,9 @@ void ItemBarStep::leaveByNext(const std::string& timeline, const std::string& so
     closeBar();
     m_scene->disableNext(true, false);
     slideOut(timeline, [this] { stepExit(true); });
-    Common::sound.play(soundKey);
+    if (!soundKey.empty()) {
+        Common::sound.play(soundKey);
+    }
 }
 
 void ItemBarStep::setAllItemEnable(bool enable) {

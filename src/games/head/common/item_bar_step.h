@@ -46,7 +46,7 @@ protected:
     /// Ends the hints and any touch, with no further callback, and refuses all touches from now on.
     void closeBar();
     /// Closes the bar, takes it and the Next button away, and then ends the step.
-    void leaveByNext(const std::string& timeline, const std::string& soundKey);
+    void leaveByNext(const std::string& timeline, const std::string& soundKey = {});
 
     // What a step makes of the items.
 
@@ -80,6 +80,7 @@ protected:
     void offerNext();
     /// If it is on offer, it goes on showing but takes no touch until `offerNext`.
     void holdNext();
+    bool isNextShown() const { return m_nextShown; }
 
 private:
     enum class State { Closed, Open, Carrying, Waiting };

@@ -15,13 +15,13 @@ constexpr float kToWorkSeconds = 0.5f;
 constexpr float kToolFadeSeconds = 0.3f;
 constexpr const char* kArrowTimer = "updateArrowPosition";
 // The only one that can outlast its tool's animation.
-constexpr const char* kBlowingSound = "P002:hairtool01";
+constexpr const char* kLongSound = "P002:hairtool01";
 
 const char* soundOfTool(int style) {
     if (style <= 2) {
         return "P002:hairtool03";
     }
-    return style == 3 || style == 5 ? kBlowingSound : "P002:hairtool02";
+    return style == 3 || style == 5 ? kLongSound : "P002:hairtool02";
 }
 
 } // namespace
@@ -121,10 +121,11 @@ void P002S3::onItemTapped(const Item& item) {
 void P002S3::goToWork() {
     m_scene->disableNext(true, false);
     Node* carrier = m_styleTool.node();
-    carrier->runAction(sequence(moveTo(kToWorkSeconds, MFNode::pos_to_other(m_curTool->workPlace, carrier)), call([this] {
-                                    m_curTool->skeleton->playAnimation("aniRun");
-                                    playaudio();
-                                })));
+    carrier->runAction(
+        sequence(moveTo(kToWorkSeconds, MFNode::pos_to_other(m_curTool->workPlace, carrier)), call([this] {
+                     m_curTool->skeleton->playAnimation("aniRun");
+                     playaudio();
+                 })));
 }
 
 void P002S3::playaudio() const {
@@ -133,7 +134,7 @@ void P002S3::playaudio() const {
 
 void P002S3::onToolComplete() {
     celebrate(GameUtil::getInstance()->m_particleChange02, "common:complete_step");
-    Common::sound.stop(kBlowingSound);
+    Common::sound.stop(kLongSound);
     m_styleTool.node()->runAction(sequence(fadeOut(kToolFadeSeconds), hide(), call([this] {
                                                changeHairStyle(m_curTool->style);
                                                refillItem(kToolFadeSeconds, [this] { offerNext(); });
