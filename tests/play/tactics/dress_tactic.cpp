@@ -1,6 +1,7 @@
 #include "play/player.h"
 #include "play/tactic.h"
 #include "play/tactics/photo_tactic.h"
+#include "play/tactics/roll_panel_view.h"
 #include "salon/dress/base_cell.h"
 #include "salon/dress/ornament_cell.h"
 #include "shell/scene/p_base.h"
@@ -57,11 +58,7 @@ private:
             player.drag(window.centre() - Vec2{0.f, 130.f}, window.centre() + Vec2{0.f, 130.f});
             return;
         }
-        std::vector<Node*> inSight;
-        std::ranges::copy_if(cell.getPanel().getIcons(), std::back_inserter(inSight), [&](KZSprite* icon) {
-            return look::canTouch(icon) && window.grown(-20.f).contains(look::position(icon));
-        });
-        const Vec2 icon = look::position(player.choose(inSight));
+        const Vec2 icon = look::position(player.choose(iconsInSight(cell.getPanel())));
         if (m_taken[cell.getName()]++ == 0) {
             player.tap(icon);
             return;
