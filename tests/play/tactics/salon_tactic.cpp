@@ -26,7 +26,8 @@ int workPlaceOf(GameNumber game) {
     return ConfigDataTemplate<MainGameLockGroupTemplate>::Tem(std::to_string(GameData::gameNumberToTag(game)))->areaTag;
 }
 
-/// Starts a game that the player has not played yet, and opens the album when there is none left.
+/// Starts a game that the player has not played yet, and opens the album when there is none left. After that,
+/// it plays the first game again.
 class SalonTactic : public Tactic {
 public:
     void move(Player& player, PBase& scene) override {
@@ -55,7 +56,8 @@ private:
         std::ranges::copy_if(games, std::back_inserter(m_wishes),
                              [&](GameNumber game) { return !player.hasVisited(game); });
         // Room games are earned by playing care games, if need be the same one again.
-        if (!m_wishes.empty() && std::ranges::none_of(m_wishes, isCareGame)) {
+        const bool wantsAlbum = m_wishes.empty() && !player.hasVisited(GameNumber::Album);
+        if (!wantsAlbum && std::ranges::none_of(m_wishes, isCareGame)) {
             m_wishes.push_back(games.front());
         }
     }
