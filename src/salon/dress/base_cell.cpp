@@ -187,7 +187,7 @@ bool BaseCell::touchMovedHandle(const Item& item, KZTouchEvent& event) {
         dragItem(item.icon);
     }
     event.point = MFNode::touch_Pos(item.icon, event.touch) - item.offset;
-    return bar->isScrollPaused();
+    return draggedCopyOf(item.icon) != nullptr;
 }
 
 void BaseCell::touchEndHandle(const Item& item, const KZTouchEvent& event) {

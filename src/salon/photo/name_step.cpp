@@ -227,7 +227,10 @@ RenderTexture* P033S2::drawPicture() const {
 }
 
 RenderTexture* P033S2::drawFrameIcon() const {
-    return drawAlone(m_scene->getFrame(), kIconScale);
+    // By way of a full-size copy, which shrinks smoothly; drawn small at once, the thin pen's line breaks up.
+    KZSprite* frame = m_scene->getFrame();
+    KZSprite* copy = P033::takePicture(frame->getContentSize(), {frame});
+    return copy ? drawAlone(copy, kIconScale) : nullptr;
 }
 
 } // namespace ravok
