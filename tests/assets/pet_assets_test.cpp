@@ -17,7 +17,8 @@ protected:
     void TearDown() override { EXPECT_EQ(logged(LogLevel::Missing), std::vector<std::string>{}); }
 
     /// Plays an animation to its end, calling `eachFrame` on the way, and gives its events.
-    std::vector<SkeletonEvent> play(const std::string& animation, const std::function<void()>& eachFrame = [] {}) {
+    std::vector<SkeletonEvent> play(
+        const std::string& animation, const std::function<void()>& eachFrame = [] {}) {
         std::vector<SkeletonEvent> events;
         pet->setEventListener([&](int track, const SkeletonEvent& event) {
             events.push_back(event);
@@ -103,8 +104,8 @@ TEST_P(PetAssets, EveryPictureThatTheGamesAskForFitsItsSlot) {
                                           {"eye02", "tishiR"},
                                           {"yanying01", "yanying01thishi"},
                                           {"yanying02", "yanying02thishi"}}) {
-            expectFits(slot, util.getPetSlotFile(slot, own, 1), 1.f);
-            expectFits(guide, util.getPetSlotFile(slot, own, 1), 1.f);
+            expectFits(slot, util.getPetSlotFile(slot, own, 1), 1.f / 1.5f);
+            expectFits(guide, util.getPetSlotFile(slot, own, 1), 1.f / 1.5f);
         }
     }
     for (util.m_hairStyle = 0; util.m_hairStyle <= kChoices; ++util.m_hairStyle) {

@@ -47,7 +47,7 @@ private:
         for (const char* eye : kEyeBones) {
             const Rect lid{game.getPet()->getBoneWorldPosition(eye) + kLidArea.origin, kLidArea.size};
             player.scrub(lid, kRowHeight, tip, [&] {
-                if (eye == kEyeBones.back() && std::abs(look::position(tip).y - lid.centre().y) < 5.f) {
+                if (look::position(tip).y < lid.midY()) {
                     player.shot(name + " half done");
                 }
                 return !step->isStyleFinished();

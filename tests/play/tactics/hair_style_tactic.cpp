@@ -77,12 +77,9 @@ private:
             Rect area = hairArea(game);
             area.size.width /= static_cast<float>(++m_sprays);
             const Node* nozzle = look::named(&game, "colorTool/color");
-            player.scrub(area, kSprayRowHeight, nozzle, [&] {
-                if (look::position(nozzle).y < area.maxY() - 100.f) {
-                    player.shot("spraying");
-                }
-                return true;
-            });
+            player.carryTo(nozzle, game.getPet()->getBoneWorldPosition("toufa"));
+            player.shot("spraying");
+            player.scrub(area, kSprayRowHeight, nozzle);
             player.release();
             player.wait(0.5f);
             player.waitUntil([&] { return !game.isRunShowButtonNextAction(); }, 3.f);

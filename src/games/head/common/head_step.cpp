@@ -81,7 +81,8 @@ Size HeadStep::getSlotSize(const std::string& slot) const {
 Vec2 HeadStep::getSlotCentre(const std::string& slot) const {
     const Vec2 toCentre = kAnchorCentre - m_pet->getSlotAnchorPoint(slot);
     const Size size = getSlotSize(slot);
-    return m_pet->getSlotWorldPosition(slot) + Vec2{toCentre.x * size.width, toCentre.y * size.height};
+    return m_pet->convertToWorldSpace(m_pet->getSlotPosition(slot) +
+                                      Vec2{toCentre.x * size.width, toCentre.y * size.height});
 }
 
 KZCanvas* HeadStep::addSlotCanvas(const std::string& slot, float penSize, Vec2 drawOffset) {

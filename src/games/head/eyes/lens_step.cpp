@@ -62,7 +62,8 @@ void P003S3::nextCallback() {
 void P003S3::updateArrowPosition() {
     for (const Target& eye : m_targets) {
         const Vec2 toOuterEdge{eye.side * getSlotSize(eye.slotName).width / 2.f, 0.f};
-        MFNode::follow_by_world_pos(eye.holder, m_pet->getSlotWorldPosition(eye.slotName) + toOuterEdge);
+        MFNode::follow_by_world_pos(eye.holder,
+                                    m_pet->convertToWorldSpace(m_pet->getSlotPosition(eye.slotName) + toOuterEdge));
     }
 }
 
@@ -120,10 +121,11 @@ void P003S3::flyTo(Target& eye, std::function<void()> onArrival) {
         Common::sound.play("P004:001");
     };
     Node* tool = m_tool.node();
-    tool->runAction(sequence(moveTo(kFlightSeconds, MFNode::world_to_node(tool, m_pet->getSlotWorldPosition(eye.slotName))),
-                             onArrival ? call(std::move(onArrival)) : nullptr,
-                             call([this] { refillItem(kRefillSeconds, [this] { showNextTime(); }); }),
-                             fadeOut(kMeltSeconds), hide(), call(sparkle)));
+    tool->runAction(
+        sequence(moveTo(kFlightSeconds, MFNode::world_to_node(tool, m_pet->getSlotWorldPosition(eye.slotName))),
+                 onArrival ? call(std::move(onArrival)) : nullptr,
+                 call([this] { refillItem(kRefillSeconds, [this] { showNextTime(); }); }), fadeOut(kMeltSeconds),
+                 hide(), call(sparkle)));
 }
 
 void P003S3::putLensIn(Target& eye, int lens) {

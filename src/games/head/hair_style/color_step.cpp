@@ -70,11 +70,12 @@ void P002S4::stepExit(bool finished) {
 }
 
 void P002S4::updateCanvasPosition() {
-    MFNode::follow_by_world_pos(m_targets.front().holder, getSlotCentre(hairSlot()));
+    MFNode::follow_by_world_pos(m_targets.front().holder, *getHintTarget());
     GameCommonFunc::placeCanvasOnSlot(m_canvas, m_pet, hairSlot());
 }
 
 std::optional<Vec2> P002S4::getHintTarget() {
+    // The crown. The middle of the slot's picture is between the eyes, as it leaves room for plaits.
     return m_pet->getSlotWorldPosition(hairSlot());
 }
 

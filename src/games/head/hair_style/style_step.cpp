@@ -73,7 +73,7 @@ void P002S3::stepExit(bool finished) {
 
 void P002S3::updateArrowPosition() {
     for (const TipArrow& target : m_targets) {
-        MFNode::follow_by_world_pos(target.holder, getSlotCentre(GameUtil::getInstance()->m_slotDress10));
+        MFNode::follow_by_world_pos(target.holder, m_pet->getSlotWorldPosition(GameUtil::getInstance()->m_slotDress10));
     }
 }
 
