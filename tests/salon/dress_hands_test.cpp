@@ -42,7 +42,8 @@ protected:
     std::string stars() {
         std::string marks;
         for (std::size_t nail = 0; nail < 10; ++nail) {
-            const Color4 pixel = player.game().pixelAt(slot(nail / 5, strFormat("nailPic%02zu", nail % 5 + 1)) + Vec2{0.f, 7.f});
+            const Color4 pixel =
+                player.game().pixelAt(slot(nail / 5, strFormat("nailPic%02zu", nail % 5 + 1)) + Vec2{0.f, 7.f});
             marks += pixel.b < 160 ? '*' : '.';
         }
         return marks;
@@ -101,7 +102,9 @@ TEST_F(DressHandsTest, TattoosGoIntoThePhotoAndLeaveTheScene) {
 }
 
 TEST_F(DressHandsTest, NextWaitsForTheSwitches) {
-    ASSERT_TRUE(player.waitUntil([this] { return player.tapNext(game); }, 1.f));
+    ASSERT_TRUE(player.waitUntil([this] { return look::canTouch(game.getNextButton()); }, 1.f));
+    player.game().touchDown(look::position(game.getNextButton()));
+    player.game().touchUp();
     ASSERT_TRUE(game.isBusy());
     settle();
     EXPECT_EQ(look::first<P033>(&game), nullptr);

@@ -102,14 +102,8 @@ void P023::addPaw(std::size_t index, int pet) {
 
 void P023::initBar() {
     Common::sound.play("common:UI");
-    moveBar("barIn", [this] { m_busy = false; });
-}
-
-void P023::moveBar(const std::string& timeline, std::function<void()> onEnd) {
-    if (KZActionTimeline* play = getSceneLayout()->playAnimationOnly(timeline)) {
-        play->setPositionFrameOffset("moveLayer", getEdgeOffset());
-        play->setLastFrameCallback(std::move(onEnd));
-    }
+    playTimeline(
+        getSceneLayout(), "barIn", [this] { m_busy = false; }, getEdgeOffset());
 }
 
 void P023::moveSwitches(const Type& type, const char* direction, std::function<void()> onEnd) {
@@ -198,7 +192,7 @@ void P023::makePicture() {
     m_busy = true;
     unschedule(kTattooJob);
     convertToKZBase(m_moveLayer)->setEnabled(false, true);
-    moveBar("barOut", {});
+    playTimeline(getSceneLayout(), "barOut", {}, getEdgeOffset());
 
     const std::vector<Node*> paws{m_roleLayer, m_tattooLayers[0], m_tattooLayers[1]};
     std::vector<Node*> pictured{MFGet::node("photoBG", getSceneLayout())};

@@ -60,7 +60,6 @@ private:
     void initTouchEvent();
     void onTypeOpenClick(Type& type);
     void hideTypeScroll(std::function<void()> followUp = {});
-    void moveBar(const std::string& timeline, std::function<void()> onEnd);
     void moveSwitches(const Type& type, const char* direction, std::function<void()> onEnd);
     void makePicture();
 
