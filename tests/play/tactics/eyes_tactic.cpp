@@ -47,7 +47,7 @@ private:
         for (const char* eye : kEyeBones) {
             const Rect lid{game.getPet()->getBoneWorldPosition(eye) + kLidArea.origin, kLidArea.size};
             player.scrub(lid, kRowHeight, tip, [&] {
-                if (look::position(tip).y < lid.midY()) {
+                if (eye == kEyeBones.back() && look::position(tip).x > lid.maxX() - 5.f) {
                     player.shot(name + " half done");
                 }
                 return !step->isStyleFinished();

@@ -14,7 +14,7 @@ public:
 
     GameNumber getGameNumber() const override { return GameNumber::Eyes; }
 
-protected:
+private:
     bool initSkeleton() override;
     void initSteps() override;
 };

@@ -14,7 +14,7 @@ public:
 
     GameNumber getGameNumber() const override { return GameNumber::HairStyle; }
 
-protected:
+private:
     void initSteps() override;
 };
 
