@@ -35,20 +35,27 @@ Action* swing(float halves) {
 
 } // namespace
 
+KZSkeletonAnimation* GYPBaseExtension::createTipFinger() {
+    hideTipFinger();
+    KZSkeletonAnimation* finger = KZSkeletonAnimation::createWithFile(GameUtil::getInstance()->m_fingerSkeleton);
+    if (finger) {
+        finger->setOpacity(0);
+        addChild(finger, kTipZ);
+        m_tipFinger = finger;
+    }
+    return finger;
+}
+
 void GYPBaseExtension::showTipFinger(Node* node) {
     hideTipFinger();
-    const GameUtil& util = *GameUtil::getInstance();
-    KZSkeletonAnimation* finger = node ? KZSkeletonAnimation::createWithFile(util.m_fingerSkeleton) : nullptr;
+    KZSkeletonAnimation* finger = node ? createTipFinger() : nullptr;
     if (!finger) {
         return;
     }
     const KZBase* base = KZBase::convertToKZBase(node);
     const Vec2 middle = base ? base->getContentRectInNode().centre() : node->getContentSize().centre();
-    finger->setPosition(node->convertToWorldSpace(middle + util.m_fingerOffset));
-    finger->setOpacity(0);
+    finger->setPosition(node->convertToWorldSpace(middle + GameUtil::getInstance()->m_fingerOffset));
     finger->runAction(sequence(fadeIn(kTipFadeSeconds), call([finger] { finger->playAnimation("aniTap", true); })));
-    addChild(finger, kTipZ);
-    m_tipFinger = finger;
 }
 
 void GYPBaseExtension::hideTipFinger() {
@@ -56,9 +63,12 @@ void GYPBaseExtension::hideTipFinger() {
 }
 
 void GYPBaseExtension::showTipArrow(Vec2 world) {
+    showTipArrow(world, static_cast<float>(Random::between(1, 360)));
+}
+
+void GYPBaseExtension::showTipArrow(Vec2 world, float degrees) {
     const GameUtil& util = *GameUtil::getInstance();
-    if (TipArrowSprite* arrow =
-            TipArrowSprite::create(util.m_arrowFile, world, static_cast<float>(Random::between(1, 360)), 1.f)) {
+    if (TipArrowSprite* arrow = TipArrowSprite::create(util.m_arrowFile, world, degrees, 1.f)) {
         arrow->setAnchorPoint(util.m_arrowAnchor);
         arrow->playTipAniRapeat(RNAniTypeArrow::Nudge);
         addChild(arrow, kTipZ);

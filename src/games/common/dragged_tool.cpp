@@ -61,6 +61,11 @@ void DraggedTool::putBack() {
     m_base->restoreSavedPosition(GameUtil::getInstance()->m_restoreTime);
 }
 
+void DraggedTool::putBackLocked(std::function<void()> onBack) {
+    node()->stopAllActions();
+    m_base->restoreSavedPosition(GameUtil::getInstance()->m_restoreTime, false, true, false, 0.f, std::move(onBack));
+}
+
 void DraggedTool::disable() {
     m_base->cancelThisTouch({});
     m_base->setEnabled(false, true);

@@ -64,6 +64,8 @@ public:
     void grab(const Touch& touch, const std::string& soundKey = "common:click");
     /// Stops whatever the tool was doing and takes it back to its resting place.
     void putBack();
+    /// The same, but it takes no touch on the way.
+    void putBackLocked(std::function<void()> onBack = {});
     /// Takes it out of the child's hand, with no `touchEnded`, and refuses further touches.
     void disable();
     /// Stops whatever the tool was doing; it then takes a run-up and leaves.

@@ -20,6 +20,12 @@ public:
     static float unit();
     static float range(float low, float high) { return low + (high - low) * unit(); }
 
+    /// One of the items, of which there must be some.
+    template <class Container>
+    static const auto& pick(const Container& items) {
+        return items[below(static_cast<int>(items.size()))];
+    }
+
     template <class Container>
     static void shuffle(Container& items) {
         for (int last = static_cast<int>(items.size()) - 1; last > 0; --last) {

@@ -98,6 +98,14 @@ int ParticleSystem::getParticleCount() const {
     return static_cast<int>(m_particles.size());
 }
 
+void ParticleSystem::setDuration(float seconds) {
+    if (m_effect) {
+        auto own = std::make_shared<ParticleEffect>(*m_effect);
+        own->duration = seconds;
+        m_effect = std::move(own);
+    }
+}
+
 float ParticleSystem::getDuration() const {
     return m_effect ? m_effect->duration : 0.f;
 }

@@ -41,6 +41,8 @@ public:
     int getParticleCount() const;
     /// Seconds of emission; negative for an endless effect.
     float getDuration() const;
+    /// In place of the file's.
+    void setDuration(float seconds);
 
     void setAutoRemoveOnFinish(bool autoRemove) { m_autoRemove = autoRemove; }
     bool isAutoRemoveOnFinish() const { return m_autoRemove; }

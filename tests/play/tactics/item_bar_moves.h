@@ -6,7 +6,7 @@
 
 namespace ravok {
 
-/// Gestures at the head games' item bars. A bar is named by its layer.
+/// Gestures at the item bars. A bar is named by its layer.
 namespace itemBar {
 
 /// The icons that a finger could take now.

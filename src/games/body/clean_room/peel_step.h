@@ -1,0 +1,26 @@
+#pragma once
+
+#include "games/body/clean_room/clean_room_step.h"
+
+namespace ravok {
+
+/// Second step of the room cleaning: a tap, or a stroke up and to the left, peels the old wallpaper off.
+class P015S2 : public P015StepBase {
+public:
+    bool init(P015* scene, int stepNumber) override;
+    void stepEnter() override;
+
+private:
+    void initTargets();
+    void onTapCollisionWillMoveTo(Vec2 stroke);
+    void onTapCollisionTouchEnded();
+    void tapHandle();
+    void playClickTech(float delaySeconds);
+    void playClickTechOnce();
+    void stopTech();
+
+    KZSkeletonAnimation* m_oldPaper = nullptr;
+    KZLayer* m_tapArea = nullptr;
+};
+
+} // namespace ravok

@@ -1,0 +1,97 @@
+#include "games/body/dressing_table/dressing_table_game.h"
+
+#include "platform/action/actions.h"
+#include "platform/physics/physics_world.h"
+#include "platform/scene/particle_system.h"
+#include "shell/common.h"
+#include "shell/loading/loading.h"
+#include "shell/loading/p_loader.h"
+#include "toolkit/layout/kz_layer_json.h"
+#include "toolkit/layout/kz_layer_json_preload.h"
+#include "toolkit/sprites/kz_sprite.h"
+#include "toolkit/utils/kz_utils.h"
+
+namespace ravok {
+namespace {
+
+constexpr const char* kLayoutFile = "game/json/P014_arrange.json";
+constexpr float kIntroSeconds = 0.2f;
+constexpr int kDelayedTipTag = 8984;
+constexpr int kEffectZ = 50;
+
+const PLoader s_loader(GameNumber::DressingTable, P014::createSceneNode, P014::asyncLoadSceneResource);
+
+} // namespace
+
+void P014::asyncLoadSceneResource() {
+    KZLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
+}
+
+P014::P014() = default;
+P014::~P014() = default;
+
+bool P014::init() {
+    if (!PBase::init()) {
+        return false;
+    }
+    moveOutPopupMenu(true);
+    initSceneJson(kLayoutFile);
+    const KZLayerJson* layout = getSceneLayout();
+    if (!layout) {
+        return false;
+    }
+    m_rag = DraggedTool(layout->getSubSprite("rag"));
+    m_box = layout->getSubSprite("box");
+    m_popup = layout->getSubLayer("popup");
+    return m_rag && m_box && m_popup && initTable();
+}
+
+void P014::onEnterTransitionDidFinish() {
+    PBase::onEnterTransitionDidFinish();
+    intro();
+}
+
+void P014::intro() {
+    runActionDelay(kIntroSeconds, [this] { gameIntroFinish(); });
+}
+
+void P014::startGame() {
+    PBase::startGame();
+    initBox2d();
+}
+
+void P014::doGameFinish() {
+    Loading::gotoScene(GameNumber::MainSalon);
+}
+
+void P014::delayTip(float seconds, std::function<void()> showTip) {
+    cancelDelayedTip();
+    runAction(sequence(delay(seconds), call(std::move(showTip))), kDelayedTipTag);
+}
+
+void P014::cancelDelayedTip() {
+    stopActionByTag(kDelayedTipTag);
+}
+
+void P014::praise(Node* thing, const std::string& soundKey) {
+    Common::sound.play(soundKey);
+    Common::sound.play("P010:001");
+    KZUtils::playParticle("particles/change.plist", thing, kEffectZ, true, true);
+}
+
+void P014::celebrate(const std::string& soundKey, const std::string& particleFile, float seconds,
+                     std::function<void()> onOver) {
+    Common::sound.play(soundKey);
+    ParticleSystem* effect =
+        KZUtils::playParticle(particleFile, this, kEffectZ, true, false, getVisibleRect().centre());
+    if (!effect) {
+        onOver();
+        return;
+    }
+    if (seconds > 0.f) {
+        effect->setDuration(seconds);
+    }
+    effect->setOnExitCallback(std::move(onOver));
+}
+
+} // namespace ravok
