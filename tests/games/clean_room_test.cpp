@@ -7,7 +7,10 @@
 #include "shell/common.h"
 #include "shell/state/game_util.h"
 #include "shell/state/p032_save.h"
+#include "support/test_paths.h"
 #include "toolkit/sprites/kz_sprite.h"
+
+#include <filesystem>
 
 namespace ravok {
 namespace {
@@ -74,10 +77,10 @@ TEST_F(CleanRoomTest, OnlyAStrokeUpAndToTheLeftPeels) {
 }
 
 TEST_F(CleanRoomTest, AWallWithNothingToGlueIsFinished) {
-    FileSystem& files = FileSystem::instance();
-    ASSERT_TRUE(
-        files.write(player.game().dataDir() + "art/game/P015_clean/wallPaper/glue.png", *files.read("base/none.png")));
-    files.addSearchPath(player.game().dataDir() + "art/", true);
+    const std::string otherArt = player.game().dataDir() + "art/";
+    std::filesystem::create_directories(otherArt + "game/P015_clean/wallPaper");
+    std::filesystem::copy(builtAssetsDir() + "base/none.png", otherArt + "game/P015_clean/wallPaper/glue.png");
+    FileSystem::instance().addSearchPath(otherArt, true);
     openAt("choose a paper");
     EXPECT_FALSE(player.hasSeenStep("glue"));
 }

@@ -56,14 +56,12 @@ private:
         if (player.grab(offered(player, game, "wallBrush", "glue"))) {
             const Rect wall = look::bounds(look::named(&game, "glue")).grown(-25.f);
             const Node* bristles = look::named(&game, "wallBrush/shot");
-            player.scrub(wall, kBrushRowHeight, bristles, [&] {
-                if (Rect::centredOn(wall.centre(), {wall.size.width + 10.f, kBrushRowHeight})
-                        .contains(look::position(bristles)) &&
-                    look::named(&game, "glue")->isVisible()) {
-                    player.shot("gluing");
-                }
-                return look::canTouch(bristles->getParent());
-            });
+            const auto isUnfinished = [bristles] { return look::canTouch(bristles->getParent()); };
+            const Rect lowerHalf{wall.origin, {wall.size.width, wall.size.height / 2.f}};
+            for (const Rect& half : {lowerHalf.moved({0.f, lowerHalf.size.height}), lowerHalf}) {
+                player.scrub(half, kBrushRowHeight, bristles, isUnfinished);
+                player.shot("gluing");
+            }
         }
     }
 
