@@ -102,7 +102,7 @@ private:
         PetNode* pet = workPlace.getPetNode();
         if (!pet) {
             callPet(player, salon, workPlace);
-        } else if (look::canTouch(pet)) {
+        } else if (pet->atGamePlace() && pet->isEnabled()) {
             // A pet that asks for one game, and not for one that is wished for, is served all the same to free its
             // place.
             Node* bubble = pet->getGameBubble()->getBubbleSkeleton();
