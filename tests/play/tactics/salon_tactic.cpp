@@ -9,6 +9,9 @@
 #include "salon/main/pet_node_manager.h"
 #include "salon/state/game_manager.h"
 #include "shell/config/content_tables.h"
+#include "shell/dialogs/rn_modal_dialog.h"
+#include "shell/dialogs/rn_snapshot_layer.h"
+#include "shell/dialogs/rn_toolbar.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
 #include "toolkit/sprites/kz_sprite.h"
@@ -26,6 +29,14 @@ int workPlaceOf(GameNumber game) {
     return ConfigDataTemplate<MainGameLockGroupTemplate>::Tem(std::to_string(GameData::gameNumberToTag(game)))->areaTag;
 }
 
+/// Of the snapshot viewer or the info dialog, when the pop-up menu has opened one over the salon.
+Node* findCloseButton(const PBase& scene) {
+    if (scene.getSnapshotLayer()->isVisible()) {
+        return scene.getSnapshotLayer()->getChildByTag(RNToolbar::kCloseButtonTag);
+    }
+    return look::named(look::first<RNModalDialog>(scene.getParent()), "close");
+}
+
 /// Starts a game that the player has not played yet, and opens the album when there is none left. After that,
 /// it plays the first game again.
 class SalonTactic : public Tactic {
@@ -35,6 +46,9 @@ public:
         if (!std::exchange(m_hasArrived, true)) {
             chooseWishes(player);
             watchWelcome(player, salon);
+        } else if (Node* close = findCloseButton(salon)) {
+            player.step("dialog");
+            player.tap(close);
         } else if (Node* ok = look::named(&scene, "giftPop/OK"); look::canTouch(ok)) {
             player.step("gift");
             player.tap(ok);
