@@ -14,7 +14,6 @@ namespace ravok {
 
 namespace {
 
-constexpr float kTipFadeSeconds = 0.15f;
 constexpr float kShakeDegrees = 15.f;
 constexpr float kShakeSwingSeconds = 1.f;
 constexpr float kShakeRestoreSeconds = 0.1f;
@@ -24,7 +23,7 @@ constexpr int kFrameZ = 9999;
 void fadeAway(Node* hint) {
     if (hint) {
         hint->stopAllActions();
-        hint->runAction(sequence(fadeOut(kTipFadeSeconds), removeSelf()));
+        hint->runAction(sequence(fadeOut(GYPBaseExtension::kTipFadeSeconds), removeSelf()));
     }
 }
 
@@ -46,9 +45,20 @@ KZSkeletonAnimation* GYPBaseExtension::createTipFinger() {
     return finger;
 }
 
+KZSkeletonAnimation* GYPBaseExtension::replaceTipFinger() {
+    hideTipFinger();
+    KZSkeletonAnimation* finger = KZSkeletonAnimation::createWithFile(GameUtil::getInstance()->m_fingerSkeleton);
+    if (finger) {
+        finger->setOpacity(0);
+        addChild(finger, kTipZ);
+    }
+    m_tipFinger = finger;
+    return finger;
+}
+
 void GYPBaseExtension::showTipFinger(Node* node) {
     hideTipFinger();
-    KZSkeletonAnimation* finger = node ? createTipFinger() : nullptr;
+    KZSkeletonAnimation* finger = node ? replaceTipFinger() : nullptr;
     if (!finger) {
         return;
     }

@@ -13,6 +13,7 @@ class TipArrowSprite;
 class GYPBaseExtension : public PBase {
 public:
     static constexpr int kTipZ = 50;
+    static constexpr float kTipFadeSeconds = 0.15f;
 
     /// A finger that taps on the middle of the node, in place of the one before.
     void showTipFinger(Node* node);
@@ -25,6 +26,7 @@ public:
     void showTipArrow(const Node* node);
     void showTipArrow(Vec2 world, float degrees);
     void hideTipArrows();
+    bool hasTipArrows() const { return !m_tipArrows.empty(); }
 
     /// Rocks a toolkit node until its actions are stopped.
     static void playShakeTip(Node* node);
@@ -38,6 +40,11 @@ public:
     static bool isTouchRealSprite(const KZSprite* sprite, Vec2 pixel);
     /// A debugging aid: outlines a toolkit node's content in red.
     static void drawNodeFrame(Node* node);
+
+protected:
+    /// A new, still transparent finger in place of the one before, for the scene to move. Null when it cannot be
+    /// loaded.
+    KZSkeletonAnimation* replaceTipFinger();
 
 private:
     WeakPtr<KZSkeletonAnimation> m_tipFinger;
