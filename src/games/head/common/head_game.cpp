@@ -7,6 +7,7 @@
 #include "framework/pet/pet.h"
 #include "framework/steps/game_step_base.h"
 #include "games/common/play_timeline.h"
+#include "games/common/stand_in.h"
 #include "platform/core/strings.h"
 #include "shell/common.h"
 #include "shell/loading/loading.h"
@@ -61,15 +62,11 @@ bool HeadGame::initSkeleton() {
     Node* standIn =
         m_shape.roleLayer.empty() ? layout->getSubSkeleton("role") : MFGet::child("role", m_shape.roleLayer, layout);
     const int petTag = GameUtil::getInstance()->getGamePetTag();
-    m_pet = standIn ? Pet::createByTag(petTag) : nullptr;
-    if (!m_pet) {
+    m_pet = Pet::createByTag(petTag);
+    if (!replaceStandIn(standIn, m_pet)) {
         return false;
     }
-    standIn->getParent()->addChild(m_pet, standIn->getLocalZOrder());
-    m_pet->setScale(standIn->getScaleX(), standIn->getScaleY());
-    m_pet->setPosition(standIn->getPosition());
     m_pet->setSkin(strFormat("pet%02d", petTag));
-    standIn->removeFromParent();
 
     createFinger();
     if (m_shape.fidgetsFromStart) {
