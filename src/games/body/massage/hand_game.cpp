@@ -1,0 +1,225 @@
+#include "games/body/massage/hand_game.h"
+
+#include <algorithm>
+
+#include "framework/nodes/mf_get.h"
+#include "framework/steps/timer_component.h"
+#include "games/body/common/body_game.h"
+#include "games/body/massage/p008_sound.h"
+#include "platform/action/actions.h"
+#include "platform/core/strings.h"
+#include "platform/scene/progress_timer.h"
+#include "shell/state/game_util.h"
+#include "toolkit/layout/kz_layer_json.h"
+#include "toolkit/skeleton/kz_skeleton_animation.h"
+
+namespace ravok {
+namespace {
+
+constexpr const char* kKneadAnimation = "aniRun";
+constexpr const char* kRestAnimation = "aniIdle";
+constexpr const char* kSpeedTimer = "updateSpeed";
+constexpr const char* kProgressTimer = "updateProgress";
+constexpr float kNeededAmount = 10.f;
+constexpr int kNeededStrokes = 25;
+constexpr float kShownPerSecond = 1.5f;
+constexpr float kFullPercent = 99.999f;
+constexpr float kHandTimeScale = 2.f;
+constexpr float kHandFadeSeconds = 1.f;
+constexpr float kMarkFadeSeconds = 0.5f;
+constexpr float kPauseSeconds = 0.2f;
+constexpr float kFirstHintSeconds = 0.1f;
+
+} // namespace
+
+float Game03_08::Target::getEarned() const {
+    return kNeededAmount * static_cast<float>(strokes) / kNeededStrokes;
+}
+
+bool Game03_08::Target::isFull() const {
+    return strokes >= kNeededStrokes;
+}
+
+void Game03_08::Target::addPer(float amount) {
+    shown = std::min(shown + amount, getEarned());
+}
+
+float Game03_08::Target::getProgressPer() const {
+    return shown / kNeededAmount * 100.f;
+}
+
+bool Game03_08::init(BodyGame* scene, int tag) {
+    if (!BodyStep::init(scene, tag) || !initTarget(m_targets[0], 1) || !initTarget(m_targets[1], 2)) {
+        return false;
+    }
+    m_targets[0].meter.setDir(SpeedStruct::DIR::X);
+    m_targets[1].meter.setDir(SpeedStruct::DIR::Y);
+    m_targets[1].hint.setDir(TeachLayer::DIR::Vertical);
+    return initBar();
+}
+
+bool Game03_08::initTarget(Target& target, int number) {
+    KZLayer* hintLayer = m_layout->getSubLayer(strFormat("techLayer_%02d", number));
+    KZSprite* arrow = MFGet::kz_sprite("tech", hintLayer);
+    KZSkeletonAnimation* finger = MFGet::kz_skeleton("finger", hintLayer);
+    target.redMarks = {MFGet::child(strFormat("mark_%02d", 2 * number - 1), "redMark", m_layout),
+                       MFGet::child(strFormat("mark_%02d", 2 * number), "redMark", m_layout)};
+    target.hand = MFGet::child<KZSkeletonAnimation>(strFormat("hand_%02d", number), "handsLayer", m_layout);
+    if (!arrow || !finger || !target.redMarks[0] || !target.redMarks[1] || !target.hand) {
+        return false;
+    }
+    target.hint = TeachLayer(hintLayer, arrow, finger);
+    target.hint.stop();
+    target.hand->setVisible(false);
+    target.hand->setTimeScale(kHandTimeScale);
+    target.hand->setCompleteListener([this, &target](int, int) { onHandComplete(target); });
+    return true;
+}
+
+bool Game03_08::initBar() {
+    auto* picture = MFGet::child<KZSprite>("bar_front", "barlayer", m_layout);
+    m_progressBar = ProgressTimer::create(picture);
+    if (!m_progressBar) {
+        return false;
+    }
+    picture->setVisible(false);
+    m_progressBar->setMidpoint({0.f, 1.f});
+    m_progressBar->setBarChangeRate({1.f, 0.f});
+    m_progressBar->setPosition(picture->getPosition());
+    m_progressBar->setRotation(picture->getRotation());
+    picture->getParent()->addChild(m_progressBar, picture->getLocalZOrder());
+    return true;
+}
+
+void Game03_08::stepEnterInit() {
+    m_touchArea = createTouchArea(
+        std::bind_front(&Game03_08::onToolTouchAble, this), [this](Vec2 finger) { m_lastTouchPosition = finger; },
+        std::bind_front(&Game03_08::onToolTouchEnd, this));
+    m_touchArea->setEnabled(false, true);
+}
+
+void Game03_08::stepEnter() {
+    BodyStep::stepEnter();
+    m_scene->playTimeline(
+        "barIn", [this] { startRubbing(); }, m_edgeOffset);
+    showHand();
+    m_hintTimer->setRemain(kFirstHintSeconds);
+    m_hintTimer->start();
+}
+
+void Game03_08::showHand() {
+    KZSkeletonAnimation* hand = getTargetByStatus()->hand;
+    hand->setOpacity(0);
+    hand->setVisible(true);
+    hand->runAction(fadeIn(kHandFadeSeconds));
+    hand->playAnimation(kRestAnimation);
+}
+
+void Game03_08::startRubbing() {
+    m_touchArea->setEnabled(true, true);
+    updateProgress(0.f);
+    schedule(kProgressTimer, 0.f, [this](float dt) { updateProgress(dt); });
+}
+
+void Game03_08::tipUseTool(bool show) {
+    Target* target = getTargetByStatus();
+    if (target && !show) {
+        target->hint.stop();
+    } else if (target && !target->isFull()) {
+        target->hint.show(GameNumber::Massage);
+    }
+}
+
+// Earning. The touch area is on only while there is a target that is not full.
+
+bool Game03_08::onToolTouchAble(Node* /*node*/, KZTouchEvent* event) {
+    m_hintTimer->stop(true);
+    m_idleSeconds = 0.f;
+    m_lastTouchPosition = event->touch.location;
+    SpeedStruct& meter = getTargetByStatus()->meter;
+    meter.clear();
+    meter.initSavePos(m_lastTouchPosition);
+    meter.resetIncreaseNumber();
+    schedule(kSpeedTimer, 0.f, [this](float dt) { updateSpeed(dt); });
+    return true;
+}
+
+void Game03_08::onToolTouchEnd(Node* /*node*/, KZTouchEvent* /*event*/) {
+    m_hintTimer->restart();
+    unschedule(kSpeedTimer);
+}
+
+void Game03_08::updateSpeed(float dt) {
+    Target& target = *getTargetByStatus();
+    if (target.meter.addTime(dt, m_lastTouchPosition, false) == SpeedStruct::kStroke) {
+        ++target.strokes;
+        tipUseTool(false);
+        m_idleSeconds = 0.f;
+        if (target.isFull()) {
+            m_touchArea->setEnabled(false, true);
+            m_touchArea->cancelThisTouch({});
+            unschedule(kSpeedTimer);
+        }
+    } else if (!target.hint.getShow()) {
+        m_idleSeconds += dt;
+        if (m_idleSeconds >= GameUtil::getInstance()->m_timerTotal) {
+            m_idleSeconds = 0.f;
+            tipUseTool(true);
+        }
+    }
+}
+
+// Showing what was earned
+
+void Game03_08::updateProgress(float dt) {
+    Target& target = *getTargetByStatus();
+    target.addPer(dt * kShownPerSecond);
+    m_progressBar->setPercentage(target.getProgressPer());
+    runHandAnimation(target);
+    if (target.isNeedAddPer()) {
+        m_scene->petPlayHappyAnimaiton(false);
+    }
+}
+
+void Game03_08::runHandAnimation(const Target& target) {
+    const std::string playing = target.hand->getPlayingAnimationName();
+    if (playing == kKneadAnimation) {
+        return;
+    }
+    if (target.isNeedAddPer()) {
+        target.hand->playAnimation(kKneadAnimation);
+        sound().playSoundIfNotPlay(P008Sound::kKneading);
+    } else if (playing != kRestAnimation) {
+        target.hand->playAnimation(kRestAnimation);
+    }
+}
+
+void Game03_08::onHandComplete(const Target& target) {
+    if (target.getProgressPer() < kFullPercent) {
+        runHandAnimation(target);
+        return;
+    }
+    unschedule(kProgressTimer);
+    target.hand->runAction(sequence(fadeOut(kHandFadeSeconds), hide(), call([this] { updateStatus(); })));
+}
+
+void Game03_08::updateStatus() {
+    for (Node* mark : getTargetByStatus()->redMarks) {
+        mark->runAction(sequence(fadeOut(kMarkFadeSeconds), hide()));
+    }
+    runAction(sequence(delay(kMarkFadeSeconds + kPauseSeconds), call([this] { goToNextTarget(); })));
+}
+
+void Game03_08::goToNextTarget() {
+    if (++m_index < m_targets.size()) {
+        showHand();
+        startRubbing();
+        tipUseTool(true);
+    } else {
+        m_scene->petPlayHappyAnimaiton(true);
+        m_scene->addBodySucceedParticle();
+        stepExit(true);
+    }
+}
+
+} // namespace ravok

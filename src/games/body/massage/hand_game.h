@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "framework/hints/speed_struct.h"
+#include "framework/hints/swipe_hints.h"
+#include "games/body/common/body_step.h"
+
+namespace ravok {
+
+class ProgressTimer;
+
+/// Third game of the massage: brisk strokes, first across and then up and down, make two hands knead the red marks
+/// away, a pair at a time.
+class Game03_08 : public BodyStep {
+public:
+    /// A pair of marks. Strokes earn an amount, and the bar and the hands run after it.
+    struct Target {
+        SpeedStruct meter;
+        TeachLayer hint;
+        std::array<Node*, 2> redMarks{};
+        KZSkeletonAnimation* hand = nullptr;
+        /// Counted whole, so that no rounding leaves the target a hair short of full.
+        int strokes = 0;
+        float shown = 0.f;
+
+        float getEarned() const;
+        bool isFull() const;
+        void addPer(float amount);
+        bool isNeedAddPer() const { return getEarned() > shown; }
+        float getProgressPer() const;
+    };
+
+    bool init(BodyGame* scene, int tag) override;
+    void stepEnter() override;
+    void stepEnterInit() override;
+
+    /// Null until the game is entered.
+    KZLayer* getTouchArea() const { return m_touchArea; }
+    /// The pair being rubbed; null when both are done.
+    Target* getTargetByStatus() { return m_index < m_targets.size() ? &m_targets[m_index] : nullptr; }
+    bool isRubbedAcross() const { return m_index == 0; }
+
+private:
+    bool initTarget(Target& target, int number);
+    bool initBar();
+    void showHand();
+    void startRubbing();
+    void tipUseTool(bool show) override;
+
+    bool onToolTouchAble(Node* node, KZTouchEvent* event);
+    void onToolTouchEnd(Node* node, KZTouchEvent* event);
+    void updateSpeed(float dt);
+    void updateProgress(float dt);
+    void runHandAnimation(const Target& target);
+    void onHandComplete(const Target& target);
+    void updateStatus();
+    void goToNextTarget();
+
+    std::array<Target, 2> m_targets;
+    std::size_t m_index = 0;
+    KZLayer* m_touchArea = nullptr;
+    ProgressTimer* m_progressBar = nullptr;
+    Vec2 m_lastTouchPosition;
+    /// How long the finger has been down without a stroke.
+    float m_idleSeconds = 0.f;
+};
+
+} // namespace ravok
