@@ -9,7 +9,7 @@ namespace ravok {
 namespace {
 
 /// A fish is not chased until it is this far into the picture.
-constexpr float kEdgeMargin = 50.f;
+constexpr float kEdgeMargin = 90.f;
 constexpr float kDetour = 120.f;
 
 class FishTactic : public Tactic {
@@ -17,7 +17,7 @@ public:
     void move(Player& player, PBase& scene) override {
         auto& game = dynamic_cast<P013&>(scene);
         if (Node* button = look::named(&game, "popup/button"); look::canTouch(button)) {
-            player.wait(1.5f);
+            player.wait(0.9f);
             player.step("teaching");
             player.tap(button);
             return;

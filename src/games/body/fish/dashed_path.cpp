@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kFlowSeconds = 0.5f;
 // A dark edge keeps white dashes in sight on white fur.
-constexpr Size kEdgeSize{15.f, 10.f};
+constexpr Size kEdgeSize{12.5f, 8.5f};
 constexpr Color4 kEdgeColor{19, 92, 124, 255};
 
 } // namespace
