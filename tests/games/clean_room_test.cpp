@@ -17,6 +17,9 @@ namespace {
 
 class CleanRoomTest : public PlayTest {
 protected:
+    // The wide screen hides the foot of the bar and the top of the wall.
+    CleanRoomTest() : PlayTest({.game = {.window = {1600.f, 720.f}}}) {}
+
     P015& openAt(const std::string& step) {
         auto& game = dynamic_cast<P015&>(player.open(GameNumber::CleanRoom));
         player.playUntilStep(step);
@@ -87,18 +90,22 @@ TEST_F(CleanRoomTest, AWallWithNothingToGlueIsFinished) {
 
 TEST_F(CleanRoomTest, APaperDroppedOffTheWallGoesBackAndTheChosenOneEndsUpInTheSalon) {
     const P015& game = openAt("choose a paper");
-    Node* icon = node("item3/icon");
+    const Vec2 grip = look::position(node("item3/icon"));
+    player.drag(grip, {grip.x, game.getVisibleRect().maxY()});
+    player.wait(1.5f);
+    Node* icon = node("item6/icon");
+    EXPECT_TRUE(game.getVisibleRect().grown(-40.f).contains(look::position(icon)));
     ASSERT_TRUE(itemBar::pullOut(player, icon));
-    player.moveTo({700.f, 60.f});
+    player.moveTo({700.f, 100.f});
     player.release();
     player.wait(1.f);
     EXPECT_EQ(game.getPaperIndex(), 0);
 
     EXPECT_TRUE(player.tap(icon));
-    player.tap(node("item1/icon")); // Too late.
+    player.tap(node("item5/icon")); // Too late.
     player.playUntil([] { return look::salonIsOpen(); });
-    EXPECT_EQ(storedPaper(), 3);
-    EXPECT_TRUE(dynamic_cast<KZSprite&>(*node("wallPaper")).getSpriteFileName().ends_with("wallPaper03.png"));
+    EXPECT_EQ(storedPaper(), 6);
+    EXPECT_TRUE(dynamic_cast<KZSprite&>(*node("wallPaper")).getSpriteFileName().ends_with("wallPaper06.png"));
 }
 
 TEST_F(CleanRoomTest, TheRollNeverGoesUpNorTheKnifeBackAndLeavingEarlyStoresNothing) {
