@@ -34,17 +34,6 @@ Action* swing(float halves) {
 
 } // namespace
 
-KZSkeletonAnimation* GYPBaseExtension::createTipFinger() {
-    hideTipFinger();
-    KZSkeletonAnimation* finger = KZSkeletonAnimation::createWithFile(GameUtil::getInstance()->m_fingerSkeleton);
-    if (finger) {
-        finger->setOpacity(0);
-        addChild(finger, kTipZ);
-        m_tipFinger = finger;
-    }
-    return finger;
-}
-
 KZSkeletonAnimation* GYPBaseExtension::replaceTipFinger() {
     hideTipFinger();
     KZSkeletonAnimation* finger = KZSkeletonAnimation::createWithFile(GameUtil::getInstance()->m_fingerSkeleton);

@@ -17,8 +17,6 @@ public:
 
     /// A finger that taps on the middle of the node, in place of the one before.
     void showTipFinger(Node* node);
-    /// A transparent finger in place of the one before, for a hint of the scene's own. Null when it cannot be loaded.
-    KZSkeletonAnimation* createTipFinger();
     void hideTipFinger();
 
     /// One more arrow, at a random angle.

@@ -8,18 +8,19 @@ namespace ravok {
 namespace {
 
 constexpr int kFireworksZ = 1;
-constexpr float kFireworksSeconds = 2.f;
 
 } // namespace
 
-void playFireworks(PBase& scene, const std::string& file, std::function<void()> onGone) {
+void playFireworks(PBase& scene, const std::string& file, std::function<void()> onGone, std::optional<float> seconds) {
     ParticleSystem* sparks =
         KZUtils::playParticle(file, &scene, kFireworksZ, true, false, scene.getVisibleRect().centre());
     if (!sparks) {
         onGone();
         return;
     }
-    sparks->setDuration(kFireworksSeconds);
+    if (seconds) {
+        sparks->setDuration(*seconds);
+    }
     sparks->setOnExitCallback(std::move(onGone));
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/nodes/mf_node.h"
 #include "games/body/clean_room/clean_room_game.h"
+#include "games/common/stand_in.h"
 #include "platform/action/actions.h"
 #include "platform/core/strings.h"
 #include "shell/common.h"
@@ -38,10 +39,7 @@ bool P015S2::init(P015* scene, int stepNumber) {
         return false;
     }
     newPaper->setVisible(false);
-    m_oldPaper->setPosition(standIn->getPosition());
-    standIn->getParent()->addChild(m_oldPaper, standIn->getLocalZOrder(), "oldPaper");
-    standIn->removeFromParent();
-    return true;
+    return replaceStandIn(standIn, m_oldPaper);
 }
 
 void P015S2::stepEnter() {

@@ -2,7 +2,6 @@
 
 #include "platform/action/actions.h"
 #include "platform/physics/physics_world.h"
-#include "platform/scene/particle_system.h"
 #include "shell/common.h"
 #include "shell/loading/loading.h"
 #include "shell/loading/p_loader.h"
@@ -77,21 +76,6 @@ void P014::praise(Node* thing, const std::string& soundKey) {
     Common::sound.play(soundKey);
     Common::sound.play("P010:001");
     KZUtils::playParticle("particles/change.plist", thing, kEffectZ, true, true);
-}
-
-void P014::celebrate(const std::string& soundKey, const std::string& particleFile, float seconds,
-                     std::function<void()> onOver) {
-    Common::sound.play(soundKey);
-    ParticleSystem* effect =
-        KZUtils::playParticle(particleFile, this, kEffectZ, true, false, getVisibleRect().centre());
-    if (!effect) {
-        onOver();
-        return;
-    }
-    if (seconds > 0.f) {
-        effect->setDuration(seconds);
-    }
-    effect->setOnExitCallback(std::move(onOver));
 }
 
 } // namespace ravok

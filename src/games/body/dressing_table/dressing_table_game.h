@@ -56,10 +56,6 @@ private:
     void cancelDelayedTip();
     /// The sounds and sparkle for a thing that has found its place.
     static void praise(Node* thing, const std::string& soundKey);
-    /// Plays the effect in the middle of the screen and goes on when it has died down. With 0 seconds it emits for as
-    /// long as its file says.
-    void celebrate(const std::string& soundKey, const std::string& particleFile, float seconds,
-                   std::function<void()> onOver);
 
     // The tumbling items (table_items.cpp)
 

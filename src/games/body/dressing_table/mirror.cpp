@@ -1,6 +1,7 @@
 // The second phase of the dressing table: the rag wipes the smudges off the mirror.
 
 #include "games/body/dressing_table/dressing_table_game.h"
+#include "games/common/fireworks.h"
 #include "platform/action/actions.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
@@ -92,8 +93,9 @@ void P014::onBlotWiped(KZSprite* blot) {
     std::erase(m_blots, blot);
 
     if (!m_blots.empty()) {
-        hideTipArrows();
-        showTipArrow(Random::pick(m_blots));
+        if (!hasTipArrows()) {
+            showTipArrow(Random::pick(m_blots));
+        }
         return;
     }
     m_rag.disable();
@@ -112,7 +114,9 @@ void P014::onRagTouchEnded() {
 
 void P014::completeRag() {
     hideTipArrows();
-    celebrate("common:complete_step", GameUtil::getInstance()->m_particleChange01, 0.f, [this] { initPowderBox(); });
+    Common::sound.play("common:complete_step");
+    playFireworks(
+        *this, GameUtil::getInstance()->m_particleChange01, [this] { initPowderBox(); }, std::nullopt);
 }
 
 } // namespace ravok

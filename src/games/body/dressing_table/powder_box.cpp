@@ -2,6 +2,7 @@
 
 #include "framework/nodes/mf_node.h"
 #include "games/body/dressing_table/dressing_table_game.h"
+#include "games/common/fireworks.h"
 #include "platform/action/actions.h"
 #include "platform/core/random.h"
 #include "shell/common.h"
@@ -27,11 +28,8 @@ constexpr std::uint8_t kBlinkOpacity = 170;
 
 constexpr float kTipSeconds = 5.f;
 constexpr Vec2 kTipOffset{15.f, 5.f};
-constexpr float kTipFadeSeconds = 0.15f;
 constexpr float kTipHoldSeconds = 0.4f;
 constexpr float kTipSlideSeconds = 1.f;
-
-constexpr float kCelebrationSeconds = 2.f;
 
 } // namespace
 
@@ -155,7 +153,7 @@ void P014::delayRandomTipBlock() {
 }
 
 void P014::fingerTipBlock(const Piece& piece) {
-    KZSkeletonAnimation* finger = createTipFinger();
+    KZSkeletonAnimation* finger = replaceTipFinger();
     if (!finger) {
         return;
     }
@@ -169,7 +167,8 @@ void P014::fingerTipBlock(const Piece& piece) {
 }
 
 void P014::completePowderBox() {
-    celebrate("common:complete_step", "particles/static.plist", kCelebrationSeconds, [this] { closePopup(); });
+    Common::sound.play("common:complete_step");
+    playFireworks(*this, "particles/static.plist", [this] { closePopup(); });
 }
 
 void P014::closePopup() {
@@ -187,8 +186,8 @@ void P014::showTidyTable() {
         }
     }
     m_box->loadSpriteTexture("game/P014_arrange/powderBox_close.png", false);
-    celebrate("common:complete_end", GameUtil::getInstance()->m_particleCompleteEnd, kCelebrationSeconds,
-              [this] { completGame(getGameNumber()); });
+    Common::sound.play("common:complete_end");
+    playFireworks(*this, GameUtil::getInstance()->m_particleCompleteEnd, [this] { completGame(getGameNumber()); });
 }
 
 } // namespace ravok
