@@ -55,7 +55,12 @@ void offerRoomGame(GameNumber game) {
 }
 
 void playScene(Player& player, GameNumber scene) {
-    const WeakPtr<PBase> opened = &player.open(scene);
+    player.open(scene);
+    finishScene(player);
+}
+
+void finishScene(Player& player) {
+    const WeakPtr<PBase> opened = look::scene();
     player.playUntil([&] { return look::scene() != opened || player.hasSeenStep("finish"); });
 }
 

@@ -11,6 +11,8 @@ class Player;
 
 /// Opens one scene and plays it to its finish dialog, or until it leads to another.
 void playScene(Player& player, GameNumber scene);
+/// The same for the scene on show.
+void finishScene(Player& player);
 
 /// Starts a game as the salon would and plays it, its dress-up and its photo, until the salon has gained its point, has
 /// filed the photo and takes touches again.

@@ -84,7 +84,11 @@ void TestGame::showScene(Scene* scene) {
 
 void TestGame::stepFrame(float seconds) {
     Clock::advance(seconds);
-    Director::instance().step(seconds);
+    if (m_frameRunner) {
+        m_frameRunner(seconds);
+    } else {
+        Director::instance().step(seconds);
+    }
 }
 
 void TestGame::advanceFrames(int count) {

@@ -58,6 +58,8 @@ public:
 
     /// One frame of the given length (the director clamps very long ones).
     void stepFrame(float seconds);
+    /// From now on `stepFrame` moves the clock and leaves the frame itself to `runner`, which may also draw it.
+    void setFrameRunner(std::function<void(float seconds)> runner) { m_frameRunner = std::move(runner); }
     void advanceFrames(int count = 1);
     /// As many frames of a sixtieth of a second as it takes for that time to pass.
     void advance(float seconds);
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<OffscreenGl> m_gl;
     std::string m_dataDir;
     bool m_ownsDataDir = false;
+    std::function<void(float)> m_frameRunner;
     std::vector<Vec2> m_fingers = std::vector<Vec2>(kFingerCount);
 
     mutable std::mutex m_logMutex;

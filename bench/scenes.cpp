@@ -1,0 +1,160 @@
+// The measurements that need the whole game and its player.
+
+#include "gl_meter.h"
+#include "measurements.h"
+#include "memory.h"
+#include "process.h"
+#include "samples.h"
+#include "stopwatch.h"
+
+#include "platform/audio/audio_engine.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/director.h"
+#include "play/journeys.h"
+#include "play/player.h"
+#include "shell/common.h"
+#include "shell/scene/p_base.h"
+
+#include <GLES2/gl2.h>
+
+namespace ravok::bench {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, name, frames, fillMs, medianFills, p99Fills, cpuP99Ms, mostDrawCalls,
+                                   peakMegabytes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SwitchFigures, growthPercent, peakMegabytes)
+
+namespace {
+
+/// Fills are timed between the frames, so that both meet the machine in the same mood.
+constexpr int kFramesPerFill = 4;
+/// A sampled run draws the first frames of each period. The very first catches up with what the scene has come to show
+/// meanwhile, and does not count.
+constexpr int kSamplePeriodFrames = 60;
+constexpr int kSampleFrames = 4;
+/// The player would leave the title at once; a child looks first.
+constexpr float kLookSeconds = 4.f;
+constexpr float kStaySeconds = 0.5f;
+
+/// On the test clock the game opens no sound device, and would then decode no sounds.
+void openSilentSoundDevice() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioEngine::instance().openDevice();
+}
+
+/// Clears the screen and draws one blended picture over all of it, in the fastest way that the renderer has.
+class Fill {
+public:
+    double measureMs() const {
+        const Director& director = Director::instance();
+        Renderer& renderer = Renderer::instance();
+        const Stopwatch stopwatch;
+        renderer.beginFrame(director.getViewport(), director.getVisibleRect());
+        renderer.drawQuad({m_picture}, Quad::fromRect(director.getVisibleRect(), {0.f, 0.f, 1.f, 1.f}, {}), {});
+        renderer.endFrame();
+        glFinish();
+        return stopwatch.elapsedMs();
+    }
+
+private:
+    static Texture* createVeil() {
+        const Size size = Director::instance().getFrameSize();
+        return Texture::create(Image(static_cast<int>(size.width), static_cast<int>(size.height), {90, 60, 30, 128}));
+    }
+
+    RefPtr<Texture> m_picture = createVeil();
+};
+
+/// Draws the frames that the player steps, and times those in which one scene is on show.
+class FrameMeter {
+public:
+    FrameMeter(GameNumber scene, bool isSampled) : m_scene(scene), m_isSampled(isSampled) {}
+
+    void runFrame(float seconds) {
+        const PBase* shown = look::scene();
+        const bool isOnShow = shown && shown->getGameNumber() == m_scene;
+        const int phase = isOnShow ? m_framesOnShow++ % kSamplePeriodFrames : kSampleFrames;
+        const bool isDrawn = !m_isSampled || phase < kSampleFrames;
+
+        takeGlUse();
+        const Stopwatch frame;
+        const Stopwatch mainThread(Stopwatch::Threads::Calling);
+        Director::instance().step(seconds);
+        if (!isDrawn) {
+            return;
+        }
+        Director::instance().draw();
+        const double mainThreadMs = mainThread.elapsedMs();
+        glFinish();
+        const double frameMs = frame.elapsedMs();
+        const GlUse gl = takeGlUse();
+
+        if (isOnShow && (!m_isSampled || phase > 0)) {
+            if (m_frameMs.size() % kFramesPerFill == 0) {
+                m_fillMs.push_back(m_fill.measureMs());
+            }
+            m_frameMs.push_back(frameMs);
+            m_cpuMs.push_back(mainThreadMs - gl.milliseconds);
+            m_mostDrawCalls = std::max(m_mostDrawCalls, gl.drawCalls);
+        }
+    }
+
+    SceneFigures figures() const {
+        const double fillMs = median(m_fillMs);
+        return {.name = Common::getGameName(m_scene),
+                .frames = static_cast<int>(m_frameMs.size()),
+                .fillMs = fillMs,
+                .medianFills = median(m_frameMs) / fillMs,
+                .p99Fills = percentile(m_frameMs, 99.0) / fillMs,
+                .cpuP99Ms = percentile(m_cpuMs, 99.0),
+                .mostDrawCalls = m_mostDrawCalls,
+                .peakMegabytes = peakResidentMegabytes()};
+    }
+
+private:
+    GameNumber m_scene;
+    bool m_isSampled;
+    Fill m_fill;
+    int m_framesOnShow = 0;
+    std::vector<double> m_frameMs;
+    std::vector<double> m_cpuMs;
+    std::vector<double> m_fillMs;
+    int m_mostDrawCalls = 0;
+};
+
+} // namespace
+
+SceneFigures measureScene(GameNumber scene, bool isSampled) {
+    return measureInChild("playing scene " + std::to_string(static_cast<int>(scene)), [&] {
+        openSilentSoundDevice();
+        Player player;
+        FrameMeter meter(scene, isSampled);
+        player.game().setFrameRunner([&meter](float seconds) { meter.runFrame(seconds); });
+        player.open(scene);
+        player.wait(kLookSeconds);
+        finishScene(player);
+        return meter.figures();
+    });
+}
+
+SwitchFigures measureSwitches(std::span<const GameNumber> scenes, int switches) {
+    return measureInChild("switching scenes", [&] {
+        openSilentSoundDevice();
+        Player player;
+        double settledMegabytes = 0.0;
+        for (int done = 0; done < switches;) {
+            // Counted back from the end of the list, so that the two readings are taken in the same scene.
+            const int left = kSettlingSwitches - 1 - done % kSettlingSwitches;
+            player.open(scenes[scenes.size() - 1 - left % scenes.size()]);
+            player.wait(kStaySeconds);
+            Director::instance().draw();
+            glFinish();
+            if (++done == kSettlingSwitches) {
+                settledMegabytes = residentMegabytes();
+            }
+        }
+        return SwitchFigures{100.0 * (residentMegabytes() / settledMegabytes - 1.0), peakResidentMegabytes()};
+    });
+}
+
+} // namespace ravok::bench
