@@ -47,7 +47,10 @@ TEST_F(FishTest, BackKeyClosesTheLessonAndBringsTheFishOnce) {
     player.wait(1.f);
     EXPECT_EQ(look::all<DashedPath>(&game).size(), 4u);
     EXPECT_FALSE(look::named(&game, "popup"));
-    EXPECT_EQ(look::scene(), &game);
+    ASSERT_EQ(look::scene(), &game);
+
+    player.game().pressBack();
+    EXPECT_TRUE(player.waitUntil([] { return !look::scene(); }, 2.f)) << "now the key leaves the game";
 }
 
 TEST_F(FishTest, FishEatsOnlyItsOwnGermsAndStaysAwayAfterTheSecond) {

@@ -10,6 +10,7 @@
 #include "salon/state/paws.h"
 #include "shell/common.h"
 #include "shell/dialogs/rn_modal_dialog.h"
+#include "shell/dialogs/rn_toolbar.h"
 #include "shell/loading/loading.h"
 #include "shell/loading/p_loader.h"
 #include "shell/state/game_util.h"
@@ -24,6 +25,7 @@ namespace {
 const PLoader s_loader(GameNumber::Fish, P013::createSceneNode, P013::asyncLoadSceneResource);
 
 constexpr const char* kLayoutFile = "game/json/P013_fish.json";
+constexpr const char* kBackKeyName = "techBackKey";
 constexpr int kGermsPerPaw = 4;
 constexpr float kSwimMargin = 125.f;
 constexpr float kTechTextWidth = 450.f;
@@ -86,23 +88,25 @@ bool P013::initModalDialog() {
     }
     text->setString(Common::getMessage("P013_fish:fishtech"));
     text->setDimensions({kTechTextWidth, text->getContentSize().height});
-    button->setOnClick([this](Node*, KZTouchEvent*) {
-        if (m_techDialog) {
-            m_techDialog->close();
-        }
-    });
+    button->setOnClick([this](Node*, KZTouchEvent*) { closeTechDialog(); });
 
     const int z = popup->getLocalZOrder();
     popup->removeFromParent(false);
     m_techDialog = RNModalDialog::create(popup, true);
-    // Here rather than on the button, since the back key closes the dialog too.
     m_techDialog->setOnDialogClose([this](RNModalDialog*) {
         Common::sound.play("common:close");
         m_techDialog = nullptr;
+        removeChildByName(kBackKeyName);
         initFish();
     });
     getSceneLayout()->addChild(m_techDialog, z);
     return true;
+}
+
+void P013::closeTechDialog() {
+    if (m_techDialog) {
+        m_techDialog->close();
+    }
 }
 
 void P013::onEnter() {
@@ -160,6 +164,8 @@ void P013::startGame() {
     if (m_techDialog) {
         m_techDialog->show(RNModalDialogAnimationType::Zoom);
         Common::sound.play("common:popup");
+        // The dialog lies below the back button, which would otherwise hear the key first and leave the game.
+        addChild(RNToolbar::createBackKey([this] { closeTechDialog(); }), kUILayerZ + 1, kBackKeyName);
     }
 }
 

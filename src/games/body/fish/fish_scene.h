@@ -61,6 +61,7 @@ private:
     // Set-up (fish_scene.cpp)
     bool initHands();
     bool initModalDialog();
+    void closeTechDialog();
     void initWaves();
     void intro();
     void randomGerms();

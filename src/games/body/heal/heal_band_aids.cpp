@@ -5,15 +5,14 @@
 
 #include "framework/nodes/mf_node.h"
 #include "games/body/heal/heal_scene.h"
+#include "games/common/fireworks.h"
 #include "games/common/play_timeline.h"
 #include "platform/action/actions.h"
 #include "platform/core/random.h"
-#include "platform/scene/particle_system.h"
 #include "shell/common.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/scroll/kz_scroll_layer.h"
 #include "toolkit/sprites/kz_sprite.h"
-#include "toolkit/utils/kz_utils.h"
 
 namespace ravok {
 namespace {
@@ -34,9 +33,6 @@ constexpr float kStickSeconds = 0.5f;
 constexpr float kStuckScale = 0.7f;
 constexpr float kHealSeconds = 5.f;
 constexpr float kBlinkSeconds = 1.f / 6.f;
-
-constexpr int kFireworksZ = 1;
-constexpr float kFireworksSeconds = 2.f;
 
 } // namespace
 
@@ -222,15 +218,7 @@ void P012::onUsedBandAidTouchAble(KZSprite* bandAid, KZSprite* light, const Touc
 
 void P012::completeBandAid() {
     Common::sound.play("common:complete_end");
-    const auto finish = [this] { completGame(getGameNumber()); };
-    ParticleSystem* fireworks = KZUtils::playParticle("particles/complete_end.plist", this, kFireworksZ, true, false,
-                                                      getVisibleRect().centre());
-    if (fireworks) {
-        fireworks->setDuration(kFireworksSeconds);
-        fireworks->setOnExitCallback(finish);
-    } else {
-        finish();
-    }
+    playFireworks(*this, "particles/complete_end.plist", [this] { completGame(getGameNumber()); });
 }
 
 } // namespace ravok
