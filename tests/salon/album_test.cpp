@@ -1,6 +1,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/files/disk.h"
 #include "platform/files/file_system.h"
+#include "play/monkey.h"
 #include "play/play_test.h"
 #include "salon/album/album_scene.h"
 #include "shell/dialogs/rn_snapshot_layer.h"
@@ -206,6 +207,12 @@ TEST_F(AlbumTest, TheDragTipRepeatsUntilAPhotoIsOnThePage) {
     EXPECT_EQ(countVoices("tips_dragpho", 45), 2);
     move(0, at(kPage));
     EXPECT_EQ(countVoices("tips_dragpho", 45), 0);
+}
+
+// The scenes' own monkey tests find the album empty.
+TEST_F(AlbumTest, AFullAlbumSurvivesAMonkey) {
+    takePhotos(PhotoHelper::kSlotsPerType);
+    playMonkey(player, GameNumber::Album, 1.0);
 }
 
 } // namespace
