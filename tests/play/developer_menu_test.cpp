@@ -4,7 +4,6 @@
 #include "play/play_test.h"
 #include "shell/common.h"
 #include "shell/developer/test_game_menu.h"
-#include "shell/loading/p_loader.h"
 #include "shell/scene/p_base.h"
 
 #include <gmock/gmock.h>
@@ -43,9 +42,6 @@ class DeveloperMenuEntryTest : public DeveloperMenuTest, public ::testing::WithP
 
 TEST_P(DeveloperMenuEntryTest, OpensItsScene) {
     const auto number = static_cast<GameNumber>(GetParam());
-    if (!PLoader::getLoader(number)) {
-        GTEST_SKIP() << "no scene has this number";
-    }
     choose(Common::getGameName(number));
     ASSERT_TRUE(player.waitUntil([&] { return look::scene() && !m_title; }, 30.f));
     player.wait(5.f);
