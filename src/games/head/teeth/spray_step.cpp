@@ -27,6 +27,7 @@ constexpr float kArrowDistance = 40.f;
 constexpr float kSprayMoveSeconds = 0.2f;
 constexpr float kSceneryFadeSeconds = 0.5f;
 
+constexpr const char* kDanceTune = "P005:002";
 constexpr const char* kHappyTimer = "animationUpdate";
 constexpr float kHappyIntervalSeconds = 8.f;
 
@@ -211,7 +212,7 @@ void P005S3::beginFinale() {
     playPet("aniCloseMouth", &P005S3::onPetCloseMouthComplete);
     switchBgLayer();
     onPerfumeEffect();
-    Common::sound.play("P005:002");
+    Common::sound.play(kDanceTune);
 
     const float pastRightEdge = m_scene->getVisibleRect().maxX() - spray.base()->getPositionWorld().x +
                                 spray.base()->getContentRectInWorld().size.width;
@@ -267,7 +268,14 @@ void P005S3::nextCallback() {
 
 void P005S3::stepExit(bool finished) {
     unschedule(kHappyTimer);
+    Common::sound.stop(kDanceTune);
     ItemBarStep::stepExit(finished);
+}
+
+// The tune loops, and would follow a child who leaves by the back button.
+void P005S3::onExit() {
+    Common::sound.stop(kDanceTune);
+    ItemBarStep::onExit();
 }
 
 // The pet

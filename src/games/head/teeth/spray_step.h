@@ -14,6 +14,7 @@ public:
     bool init(HeadGame* scene, int stepTag) override;
     void stepEnter() override;
     void stepExit(bool finished) override;
+    void onExit() override;
     void nextCallback() override;
     void beforeTipRefresh() override;
 
