@@ -7,7 +7,6 @@
 #include "games/body/common/body_game.h"
 #include "games/body/sound/p006_sound.h"
 #include "platform/action/actions.h"
-#include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
 #include "toolkit/utils/kz_utils.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr const char* kScrubAnimation = "aniRun";
 constexpr const char* kFoamParticle = "particles/foam.plist";
-constexpr const char* kSpeedTimer = "updateSpeed";
 constexpr int kMostBubblesPerStroke = 3;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kFirstHintSeconds = 0.1f;
@@ -92,12 +90,6 @@ bool Game01_06::initHands() {
     return true;
 }
 
-void Game01_06::stepEnterInit() {
-    m_touchArea = createTouchArea(
-        std::bind_front(&Game01_06::onToolTouchAble, this), [this](Vec2 finger) { m_lastTouchPosition = finger; },
-        std::bind_front(&Game01_06::onToolTouchEnd, this));
-}
-
 void Game01_06::stepEnter() {
     BodyStep::stepEnter();
     m_hintTimer->setRemain(kFirstHintSeconds);
@@ -119,22 +111,6 @@ void Game01_06::tipUseTool(bool show) {
     }
 }
 
-bool Game01_06::onToolTouchAble(Node* /*node*/, KZTouchEvent* event) {
-    m_hintTimer->stop(true);
-    m_idleSeconds = 0.f;
-    m_lastTouchPosition = event->touch.location;
-    m_speedMeter.clear();
-    m_speedMeter.initSavePos(m_lastTouchPosition);
-    m_speedMeter.resetIncreaseNumber();
-    schedule(kSpeedTimer, 0.f, [this](float dt) { updateSpeed(dt); });
-    return true;
-}
-
-void Game01_06::onToolTouchEnd(Node* /*node*/, KZTouchEvent* /*event*/) {
-    m_hintTimer->restart();
-    unschedule(kSpeedTimer);
-}
-
 void Game01_06::updateSpeed(float dt) {
     if (m_targets.empty()) {
         stopTakingTouches();
@@ -144,20 +120,12 @@ void Game01_06::updateSpeed(float dt) {
         return;
     }
     // Once the hands are out, it takes a longer and brisker rub to keep them going.
-    if (m_speedMeter.addTime(dt, m_lastTouchPosition, m_hands.layer->isVisible()) == SpeedStruct::kStroke) {
+    if (detectStroke(dt, m_hands.layer->isVisible(), m_teachLayer)) {
         onStroke();
-    } else if (!m_teachLayer.getShow()) {
-        m_idleSeconds += dt;
-        if (m_idleSeconds >= GameUtil::getInstance()->m_timerTotal) {
-            m_idleSeconds = 0.f;
-            tipUseTool(true);
-        }
     }
 }
 
 void Game01_06::onStroke() {
-    tipUseTool(false);
-    m_idleSeconds = 0.f;
     m_hands.runOnce();
     m_scene->petSmile(true);
     for (int count = 1 + KZUtils::randomInt(kMostBubblesPerStroke); count > 0 && !m_targets.empty(); --count) {
@@ -190,10 +158,8 @@ void Game01_06::onHandsComplete() {
 }
 
 void Game01_06::stopTakingTouches() {
-    m_touchArea->cancelThisTouch({});
-    m_touchArea->setEnabled(false, true);
-    m_touchArea->setVisible(false);
-    unschedule(kSpeedTimer);
+    stopRubbing();
+    getTouchArea()->setVisible(false);
     m_hintTimer->stop(true);
     tipUseTool(false);
 }

@@ -4,20 +4,17 @@
 
 #include "framework/hints/speed_struct.h"
 #include "framework/hints/swipe_hints.h"
-#include "games/body/common/body_step.h"
+#include "games/body/common/rub_step.h"
 
 namespace ravok {
 
 /// First game of the bath: brisk strokes anywhere on the screen make two hands scrub the pet until it is all foam.
-class Game01_06 : public BodyStep {
+class Game01_06 : public RubStep {
 public:
     bool init(BodyGame* scene, int tag) override;
     void stepEnter() override;
-    void stepEnterInit() override;
     void stepExit(bool finished) override;
 
-    /// Null until the game is entered.
-    KZLayer* getTouchArea() const { return m_touchArea; }
     int getBubblesToShow() const { return static_cast<int>(m_targets.size()); }
 
 private:
@@ -44,9 +41,8 @@ private:
     bool initHint();
     bool initHands();
     void tipUseTool(bool show) override;
-    bool onToolTouchAble(Node* node, KZTouchEvent* event);
-    void onToolTouchEnd(Node* node, KZTouchEvent* event);
-    void updateSpeed(float dt);
+    SpeedStruct& getSpeedMeter() override { return m_speedMeter; }
+    void updateSpeed(float dt) override;
     void onStroke();
     void showBubble(const Target& target);
     void onHandsComplete();
@@ -56,11 +52,7 @@ private:
     std::deque<Target> m_targets;
     TeachLayer m_teachLayer;
     HandLayer m_hands;
-    KZLayer* m_touchArea = nullptr;
     SpeedStruct m_speedMeter;
-    Vec2 m_lastTouchPosition;
-    /// How long the finger has been down without a stroke.
-    float m_idleSeconds = 0.f;
     bool m_finishing = false;
 };
 

@@ -9,7 +9,6 @@
 #include "platform/action/actions.h"
 #include "platform/core/strings.h"
 #include "platform/scene/progress_timer.h"
-#include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 constexpr const char* kKneadAnimation = "aniRun";
 constexpr const char* kRestAnimation = "aniIdle";
-constexpr const char* kSpeedTimer = "updateSpeed";
 constexpr const char* kProgressTimer = "updateProgress";
 constexpr float kNeededAmount = 10.f;
 constexpr int kNeededStrokes = 25;
@@ -92,10 +90,8 @@ bool Game03_08::initBar() {
 }
 
 void Game03_08::stepEnterInit() {
-    m_touchArea = createTouchArea(
-        std::bind_front(&Game03_08::onToolTouchAble, this), [this](Vec2 finger) { m_lastTouchPosition = finger; },
-        std::bind_front(&Game03_08::onToolTouchEnd, this));
-    m_touchArea->setEnabled(false, true);
+    RubStep::stepEnterInit();
+    getTouchArea()->setEnabled(false, true);
 }
 
 void Game03_08::stepEnter() {
@@ -116,7 +112,7 @@ void Game03_08::showHand() {
 }
 
 void Game03_08::startRubbing() {
-    m_touchArea->setEnabled(true, true);
+    getTouchArea()->setEnabled(true, true);
     updateProgress(0.f);
     schedule(kProgressTimer, 0.f, [this](float dt) { updateProgress(dt); });
 }
@@ -132,39 +128,12 @@ void Game03_08::tipUseTool(bool show) {
 
 // Earning. The touch area is on only while there is a target that is not full.
 
-bool Game03_08::onToolTouchAble(Node* /*node*/, KZTouchEvent* event) {
-    m_hintTimer->stop(true);
-    m_idleSeconds = 0.f;
-    m_lastTouchPosition = event->touch.location;
-    SpeedStruct& meter = getTargetByStatus()->meter;
-    meter.clear();
-    meter.initSavePos(m_lastTouchPosition);
-    meter.resetIncreaseNumber();
-    schedule(kSpeedTimer, 0.f, [this](float dt) { updateSpeed(dt); });
-    return true;
-}
-
-void Game03_08::onToolTouchEnd(Node* /*node*/, KZTouchEvent* /*event*/) {
-    m_hintTimer->restart();
-    unschedule(kSpeedTimer);
-}
-
 void Game03_08::updateSpeed(float dt) {
     Target& target = *getTargetByStatus();
-    if (target.meter.addTime(dt, m_lastTouchPosition, false) == SpeedStruct::kStroke) {
+    if (detectStroke(dt, false, target.hint)) {
         ++target.strokes;
-        tipUseTool(false);
-        m_idleSeconds = 0.f;
         if (target.isFull()) {
-            m_touchArea->setEnabled(false, true);
-            m_touchArea->cancelThisTouch({});
-            unschedule(kSpeedTimer);
-        }
-    } else if (!target.hint.getShow()) {
-        m_idleSeconds += dt;
-        if (m_idleSeconds >= GameUtil::getInstance()->m_timerTotal) {
-            m_idleSeconds = 0.f;
-            tipUseTool(true);
+            stopRubbing();
         }
     }
 }

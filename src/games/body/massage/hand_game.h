@@ -4,7 +4,7 @@
 
 #include "framework/hints/speed_struct.h"
 #include "framework/hints/swipe_hints.h"
-#include "games/body/common/body_step.h"
+#include "games/body/common/rub_step.h"
 
 namespace ravok {
 
@@ -12,7 +12,7 @@ class ProgressTimer;
 
 /// Third game of the massage: brisk strokes, first across and then up and down, make two hands knead the red marks
 /// away, a pair at a time.
-class Game03_08 : public BodyStep {
+class Game03_08 : public RubStep {
 public:
     /// A pair of marks. Strokes earn an amount, and the bar and the hands run after it.
     struct Target {
@@ -35,8 +35,6 @@ public:
     void stepEnter() override;
     void stepEnterInit() override;
 
-    /// Null until the game is entered.
-    KZLayer* getTouchArea() const { return m_touchArea; }
     /// The pair being rubbed; null when both are done.
     Target* getTargetByStatus() { return m_index < m_targets.size() ? &m_targets[m_index] : nullptr; }
     bool isRubbedAcross() const { return m_index == 0; }
@@ -48,9 +46,8 @@ private:
     void startRubbing();
     void tipUseTool(bool show) override;
 
-    bool onToolTouchAble(Node* node, KZTouchEvent* event);
-    void onToolTouchEnd(Node* node, KZTouchEvent* event);
-    void updateSpeed(float dt);
+    SpeedStruct& getSpeedMeter() override { return getTargetByStatus()->meter; }
+    void updateSpeed(float dt) override;
     void updateProgress(float dt);
     void runHandAnimation(const Target& target);
     void onHandComplete(const Target& target);
@@ -59,11 +56,7 @@ private:
 
     std::array<Target, 2> m_targets;
     std::size_t m_index = 0;
-    KZLayer* m_touchArea = nullptr;
     ProgressTimer* m_progressBar = nullptr;
-    Vec2 m_lastTouchPosition;
-    /// How long the finger has been down without a stroke.
-    float m_idleSeconds = 0.f;
 };
 
 } // namespace ravok
