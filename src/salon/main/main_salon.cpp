@@ -122,6 +122,10 @@ void P032::doOnEnterFinish() {
 
     const GameNumber lastGame = GameManager::getInstance()->getLastGameNumber();
     if (isRoomGame(lastGame)) {
+        if (m_pets) {
+            // A pet whose own game was left for this one would hold its work place for ever.
+            m_pets->deleteLastGamePet();
+        }
         doTriggerEnterScrollAction(lastGame);
         return;
     }
