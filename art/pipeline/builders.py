@@ -1,7 +1,7 @@
 """Every kind of source, by the end of its file name."""
 
 from .audio import sounds
-from . import fonts, layouts, particles, paths, skeletons
+from . import fonts, layouts, movies, particles, paths, skeletons
 from .drawing import pictures
 from .jobs import Builder
 
@@ -14,4 +14,5 @@ BUILDERS = [
     Builder(".particles.yaml", 1, particles.plan),
     Builder(".font.yaml", 1, fonts.plan),
     Builder(".layout.yaml", 2, layouts.plan),
+    Builder(".movie.yaml", 2, movies.plan),
 ]

@@ -80,6 +80,7 @@ class Context:
     def __init__(self, folders):
         self.folders = folders
         self.stamps = {}
+        self.built_files = {}
 
     def depend(self, path):
         self.stamps.setdefault(str(path), stamp(path))
@@ -101,6 +102,7 @@ class Context:
         path = self.depend(self.folders.locate(name))
         if not path.is_file():
             raise SourceError(f'unknown {kind} "{name}"')
+        self.built_files[name] = path
         return path
 
     def picture(self, name):

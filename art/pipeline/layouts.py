@@ -82,8 +82,9 @@ class _Node:
 class Layout:
     """Converts one description. A "frame" here is the matrix from drawing coordinates to a node's own space."""
 
-    def __init__(self, description, context):
+    def __init__(self, description, context, shipped=True):
         allow_only(description, ("out", "dir", "size", "nodes", "animations"))
+        self._shipped = shipped
         self._description = description
         self._context = context
         self._nodes = []
@@ -107,7 +108,7 @@ class Layout:
 
     def _picture(self, name):
         picture = self._context.picture(asset_name(self._description.get("dir", ""), name))
-        if "." not in picture.name:
+        if self._shipped and "." not in picture.name:
             raise SourceError(f'"{picture.name}" is a part, which is not shipped: give its a:out an extension')
         return picture
 

@@ -23,7 +23,7 @@ class Build:
         self.errors = []
         self.jobs_run = 0
         self.state = {}
-        self._code = {str(path): stamp(path) for path in PACKAGE.rglob("*.py") if not _is_tooling(path)}
+        self._code = {str(path): stamp(path) for path in PACKAGE.rglob("*.py") if not _is_test(path)}
 
     def run(self, filters=()):
         """Builds the sources whose paths contain one of the filters, or all. True when none has a mistake."""
@@ -135,8 +135,8 @@ class Build:
                 makers[output] = name
 
 
-def _is_tooling(path):
-    return path.parent.name in ("tests", "preview")
+def _is_test(path):
+    return path.parent.name == "tests"
 
 
 def _plan(builder, folders, name):

@@ -16,7 +16,9 @@ MoviePlayer::MoviePlayer(std::unique_ptr<Movie> movie, const MovieRequest& reque
         m_overlay.setButton(*button);
         m_skipArea = request.skipArea;
     }
-    startSound(request.file);
+    if (!request.isSilent) {
+        startSound(request.file);
+    }
     m_start = Clock::now();
 }
 

@@ -58,6 +58,15 @@ TEST_F(Startup, FromTheSecondRunOnTheMovieCanBeSkipped) {
                                                button.width(), button.height()))));
 }
 
+TEST_F(Startup, TheMovieIsSilentWhenTheMusicIsSwitchedOff) {
+    KeyValueStore::instance().setInt("isBGMusicMute", 1);
+    launch();
+    advance(3.2f);
+    const auto request = std::ranges::find(host().requests(), HostAction::PlayVideo, &FakeHost::Request::action);
+    ASSERT_NE(request, host().requests().end());
+    EXPECT_EQ(request->value, 1);
+}
+
 TEST_F(Startup, OnlyALongAbsenceBeginsANewSession) {
     const auto sessions = [this] { return host().countOf(HostAction::CheckRatingOnStartup); };
     showBareScene(GameNumber::Bath);

@@ -103,11 +103,11 @@ class Score:
             if "sparkle" in part and step % 2 == 0:
                 self._note(self._channel(part["sparkle"], "sparkle", 88), number + 12, start, steps, 48)
         for chord in chords:
-            self._accompany(chord)
+            self._accompany(chord, {**self.tune, **part})
             self.length += self.steps_per_bar
 
-    def _accompany(self, chord):
-        bass, comp = self.tune["bass"], self.tune["accompaniment"]
+    def _accompany(self, chord, band):
+        bass, comp = band["bass"], band["accompaniment"]
         for step, steps, degree in _held(self._bar(bass["pattern"])):
             number = _chord_notes(chord, 38)["135".index(degree)]
             self._note(self._channel(bass["instrument"], "bass", 64), number, self.length + step, steps, 76)
@@ -116,7 +116,7 @@ class Score:
         for step, steps, token in _held(self._bar(comp["pattern"])):
             for number in voicing if token == "x" else [ladder[int(token) - 1]]:
                 self._note(self._channel(comp["instrument"], "chords", 42), number, self.length + step, steps, 56)
-        for drum, pattern in self.tune["drums"].items():
+        for drum, pattern in band["drums"].items():
             for step, steps, token in _held(self._bar(pattern)):
                 self._note(DRUM_CHANNEL, DRUMS[drum], self.length + step, steps, 56 if token == "x" else 38)
 
@@ -133,8 +133,8 @@ class Score:
         return struct.pack(">4sIHHH4sI", b"MThd", 6, 0, 1, 2 * TICKS_PER_STEP, b"MTrk", len(track)) + track
 
 
-def render_music(tune):
-    """Stereo samples that loop: the last notes ring on into the first."""
+def render_music(tune, loops=True):
+    """Stereo samples. In a loop the last notes ring on into the first; otherwise they ring out."""
     score = Score(tune)
     with tempfile.TemporaryDirectory() as folder:
         midi, raw = Path(folder) / "tune.mid", Path(folder) / "tune.raw"
@@ -143,4 +143,6 @@ def render_music(tune):
         command += ["-T", "raw", "-O", "float", "-F", str(raw), str(SOUND_FONT), str(midi)]
         subprocess.run(command, check=True, capture_output=True)
         sound = np.fromfile(raw, dtype="<f4").reshape(-1, 2)
-    return signal.levelled(signal.wrapped(sound, signal.samples(score.seconds())), MUSIC_LOUDNESS_DB, window=3)
+    if loops:
+        sound = signal.wrapped(sound, signal.samples(score.seconds()))
+    return signal.levelled(sound, MUSIC_LOUDNESS_DB, window=3)

@@ -1,1 +1,1 @@
-"""Pictures of built assets, for judging art by eye without running the game."""
+"""Pictures of built assets, for judging art by eye without running the game, and for movies."""

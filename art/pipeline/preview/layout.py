@@ -6,7 +6,7 @@ from PIL import Image
 
 from ..descriptions import choose
 from ..keys import EASES
-from ..layouts import EASING_TYPES, PAGE
+from ..layouts import EASING_TYPES, FRAME_RATE, PAGE
 from .skeleton import Skeleton
 from .stage import Stage, load, place
 
@@ -14,27 +14,29 @@ _EASE_OF_TYPE = {number: EASES[name] for name, number in EASING_TYPES.items()}
 
 
 class LayoutView:
-    """`plays` are animations played one after another, each "NAME" (to its end) or "NAME:SECONDS"."""
+    """`layout` is a built layout's name, or its data.
 
-    def __init__(self, context, name, plays=(), shown=(), hidden=(), marks=False):
+    `plays` are animations played one after another, each "NAME" (to its end) or "NAME:SECONDS".
+    """
+
+    def __init__(self, context, layout, plays=(), shown=(), hidden=(), marks=False):
         self._context = context
-        self._content = json.loads(context.built(name, "layout").read_text())["Content"]["Content"]
+        data = json.loads(context.built(layout, "layout").read_text()) if isinstance(layout, str) else layout
+        self._content = data["Content"]["Content"]
         self._visible = {**dict.fromkeys(shown, True), **dict.fromkeys(hidden, False)}
         self._marks = marks
         self._keyed = {}
-        ranges = {entry["Name"]: entry for entry in self._content["AnimationList"]}
         for play in plays:
             animation, _, seconds = play.partition(":")
-            entry = choose(ranges, animation, "animation")
-            frame = min(entry["StartIndex"] + float(seconds or "inf") * 60, entry["EndIndex"])
-            for timeline in self._content["Animation"]["Timelines"]:
-                keys = [
-                    key for key in timeline["Frames"] if entry["StartIndex"] <= key["FrameIndex"] <= entry["EndIndex"]
-                ]
-                if keys:
-                    self._keyed.setdefault(timeline["ActionTag"], {}).update(
-                        _members(timeline["Property"], keys, frame)
-                    )
+            self.seek(animation, float(seconds or "inf"))
+
+    def seek(self, animation, seconds):
+        entry = choose({entry["Name"]: entry for entry in self._content["AnimationList"]}, animation, "animation")
+        frame = min(entry["StartIndex"] + seconds * FRAME_RATE, entry["EndIndex"])
+        for timeline in self._content["Animation"]["Timelines"]:
+            keys = [key for key in timeline["Frames"] if entry["StartIndex"] <= key["FrameIndex"] <= entry["EndIndex"]]
+            if keys:
+                self._keyed.setdefault(timeline["ActionTag"], {}).update(_members(timeline["Property"], keys, frame))
 
     def picture(self, screen, background):
         """The layout as a screen of that size crops it."""
@@ -73,7 +75,7 @@ class LayoutView:
             skeleton.draw(stage, matrix, node["Animation"], 0, opacity=opacity)
         elif file.endswith(".json"):
             LayoutView(self._context, file, marks=self._marks).draw(stage, matrix, opacity)
-        elif file.endswith((".png", ".jpg")):
+        elif file and not file.endswith(".plist"):
             image = load(self._context.picture(file).path)
             for key, flip in (("FlipX", Image.FLIP_LEFT_RIGHT), ("FlipY", Image.FLIP_TOP_BOTTOM)):
                 image = image.transpose(flip) if node.get(key) else image

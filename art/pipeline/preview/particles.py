@@ -23,10 +23,14 @@ def effect_sheet(context, names, background):
         image = load(context.picture(effect["texture"]).path)
         for time in MOMENTS:
             stage = Stage(VIEW, 0.5, background)
-            for number, birth in enumerate(_births(effect, time)):
-                _draw(stage, image, effect, random.Random(number), time - birth)
+            draw_effect(stage, place(), image, effect, time)
             cells.append((f"{name.split('/')[-1]} {time}", stage.finish()))
     return sheet.grid(cells, "white", columns=COLUMNS)
+
+
+def draw_effect(stage, matrix, image, effect, time):
+    for number, birth in enumerate(_births(effect, time)):
+        _draw(stage, matrix, image, effect, random.Random(number), time - birth)
 
 
 def _births(effect, time):
@@ -35,7 +39,7 @@ def _births(effect, time):
     return [0] * effect.get("burst", 0) + [(number + 1) / rate for number in range(count)]
 
 
-def _draw(stage, image, effect, dice, age):
+def _draw(stage, matrix, image, effect, dice, age):
     def varied(key, default=0):
         return effect.get(key, default) + effect.get(key + "Variance", 0) * dice.uniform(-1, 1)
 
@@ -61,5 +65,5 @@ def _draw(stage, image, effect, dice, age):
     *colour, opacity = ((a + (b - a) * share) * c for a, b, c in zip(start, effect.get("endColor", start), tint))
     opacity *= min(1, share / effect.get("fadeIn", 1e-6), (1 - share) / effect.get("fadeOut", 1e-6))
     height = size * image.height / image.width
-    matrix = place(here.real, here.imag, degrees) @ place(-size / 2, -height / 2)
+    matrix = matrix @ place(here.real, here.imag, degrees) @ place(-size / 2, -height / 2)
     stage.draw(image, matrix, (size, height), opacity, [255 * channel for channel in colour])

@@ -1,7 +1,9 @@
 """Poses a built skeleton."""
 
+import functools
 import json
 import re
+from pathlib import Path
 
 import numpy as np
 from PIL import Image
@@ -14,16 +16,18 @@ from .stage import WHITE, Stage, load, place
 
 class Skeleton:
     def __init__(self, context, name, skin=None, slot_pictures=None):
-        path = context.built(name.removesuffix(".json") + ".json", "skeleton")
-        self.data = json.loads(path.read_text())
-        self._regions = _read_atlas(path.with_suffix(".atlas"))
+        name = name.removesuffix(".json")
+        self.data = json.loads(context.built(name + ".json", "skeleton").read_text())
+        self._regions = _read_atlas(context, name + ".atlas")
         skins = self.data["skins"]
         self._skins = [choose(skins, skin, "skin") if skin else list(skins.values())[:2][-1], skins["default"]]
-        slots = {slot["name"]: slot for slot in self.data["slots"]}
-        self._replaced = {
-            choose(slots, slot, "slot")["name"]: load(context.picture(picture).path)
-            for slot, picture in (slot_pictures or {}).items()
-        }
+        self._replaced = {}
+        for slot, picture in (slot_pictures or {}).items():
+            self.replace(slot, load(context.picture(picture).path))
+
+    def replace(self, slot, image):
+        choose({entry["name"]: entry for entry in self.data["slots"]}, slot, "slot")
+        self._replaced[slot] = image
 
     def pose(self, animation_name, time):
         """({bone: matrix}, [(slot's name, attachment, its bone's matrix, opacity, colour)] from back to front)."""
@@ -116,15 +120,20 @@ def _value(keys, time, default):
     following = keys[len(passed)]
     progress = (time - key[0]) / (following[0] - key[0])
     if ease:
-        curve = geometry.flatten("M0,0C{},{} {},{} 1,1".format(*ease))[0]
+        curve = _ease_curve(*ease)
         progress = np.interp(progress, curve.real, curve.imag)
     return [a + (b - a) * progress for a, b in zip(key[1 : count + 1], following[1:])]
 
 
-def _read_atlas(path):
+@functools.cache
+def _ease_curve(*handles):
+    return geometry.flatten("M0,0C{},{} {},{} 1,1".format(*handles))[0]
+
+
+def _read_atlas(context, atlas):
     regions = {}
-    for text in path.read_text().strip().split("\n\n"):
-        page = load(path.with_name(text.partition("\n")[0]))
+    for text in context.built(atlas, "atlas").read_text().strip().split("\n\n"):
+        page = load(context.built(str(Path(atlas).with_name(text.partition("\n")[0])), "picture"))
         pattern = r"(.+)\n  rotate.*" + "".join(rf"\n  {key}: (\d+), (\d+)" for key in ("xy", "size", "orig", "offset"))
         for name, *numbers in re.findall(pattern, text):
             x, y, width, height, full_width, full_height, left, bottom = map(int, numbers)

@@ -3,6 +3,7 @@
 import json
 import os
 import plistlib
+import subprocess
 import tempfile
 import unittest
 from pathlib import Path
@@ -121,6 +122,34 @@ class PipelineTest(unittest.TestCase):
         self.assertGreaterEqual(effect["maxParticles"], 15)
         self.assertEqual(path["curves"], ["0,1"])
         self.assertEqual(path["points"][1], "{3.00,30.00}|{2.00,20.00}|{3.00,30.00}")
+
+    def test_a_movie_follows_its_timeline_and_its_pictures_and_is_repeatable(self):
+        def colour_at(seconds, x):
+            command = ["ffmpeg", "-v", "error", "-ss", str(seconds), "-i", str(self.folders.locate("a.mp4"))]
+            command += ["-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"]
+            frame = subprocess.run(command, check=True, capture_output=True).stdout
+            return Image.frombytes("RGB", (1364, 768), frame).getpixel((x, 210))
+
+        def assert_near(colour, name):
+            self.assertLess(max(abs(a - b) for a, b in zip(colour, rgb(name))), 12, (colour, name))
+
+        timeline = "timeline: {time: 0.4, a.play: {0.2: jump}}\neffects: [{tone: A4, length: 0.1}]"
+        self.build(
+            {
+                "a.svg": svg(SQUARE.format("a")),
+                "a.skeleton.yaml": RIG + "slots: {a: arm}\nanimations: {jump: {time: 1, arm.move: 300 0}}",
+                "a.movie.yaml": "out: a.mp4\nnodes: {a: {skeleton: rig, at: [0, 768]}}\n" + timeline,
+            }
+        )
+        for seconds, x, name in [(0.1, 120, "pink"), (0.1, 420, "white"), (0.3, 120, "white"), (0.3, 420, "pink")]:
+            assert_near(colour_at(seconds, x), name)
+
+        first = self.folders.locate("a.mp4").read_bytes()
+        self.build({"a.svg": svg(SQUARE.format("a").replace("pink", "sky"))})
+        assert_near(colour_at(0.1, 120), "sky")
+        with mock.patch.dict(os.environ, RAVOK_ART_CACHE=""):
+            self.build({"a.svg": svg(SQUARE.format("a"))})
+        self.assertEqual(self.folders.locate("a.mp4").read_bytes(), first)
 
     def test_mistakes_name_their_file_and_cause(self):
         self.build({"a.svg": svg(SQUARE.format("a.png"))})

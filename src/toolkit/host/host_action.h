@@ -62,7 +62,7 @@ enum class HostAction : int {
     EnableRateClickResults = 86,
     EnableMoreGameEvents = 89,
     PlayVideo = 90,       ///< file|skip image|x,y,width,height|x,y,width,height;
-                          ///< answered exactly once
+                          ///< the value is 1 for silence; answered exactly once
     OfferwallReward = 91, ///< from the host
     ShowOfferwall = 92,
     IsOfferwallReady = 93, ///< query: "1"
