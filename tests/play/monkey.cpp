@@ -24,10 +24,11 @@ constexpr int kFirstFingerId = 10;
 constexpr int kFramesPerNewGesture = 25;
 constexpr int kFramesPerLongFrame = 200;
 constexpr int kFramesPerPause = 900;
-constexpr int kFramesPerBackKey = 3000;
+constexpr int kFramesPerBackKey = 8000;
 constexpr int kFramesPerPicture = 600;
 
-constexpr float kLongestMashSeconds = 12.f;
+constexpr float kShortMashSeconds = 8.f;
+constexpr float kLongMashSeconds = 90.f;
 constexpr int kMostMashesPerVisit = 8;
 constexpr float kSettleSeconds = 30.f;
 
@@ -46,11 +47,11 @@ public:
         const auto hasLeft = [&] { return look::scene() != scene; };
         double seconds = 0.0;
         for (int mashes = 1 + m_player.choose(kMostMashesPerVisit); mashes > 0 && !hasLeft(); --mashes) {
-            seconds += mash(between(0.2f, kLongestMashSeconds));
+            seconds += mash();
             const std::int64_t until = Clock::nowMs() + m_player.choose(10'000);
             m_player.playUntil([&] { return hasLeft() || Clock::nowMs() >= until; });
         }
-        seconds += mash(between(0.2f, kLongestMashSeconds));
+        seconds += mash();
         proveNotStuck();
         return seconds;
     }
@@ -155,7 +156,9 @@ private:
         }
     }
 
-    float mash(float seconds) {
+    /// Answers how many seconds it went on.
+    float mash() {
+        const float seconds = between(0.2f, oneIn(2) ? kShortMashSeconds : kLongMashSeconds);
         const int fingers = 1 + m_player.choose(kFingerCount);
         for (float elapsed = 0.f; elapsed < seconds; elapsed += Director::kFrameSeconds) {
             for (int finger = 0; finger < fingers; ++finger) {
