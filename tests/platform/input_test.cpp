@@ -147,5 +147,17 @@ TEST_F(Input, AFadeLetsOnlyCustomEventsThroughAndKeysGoToTheTopmost) {
     EXPECT_EQ(takeNotes(), "hello top ");
 }
 
+TEST_F(Input, NoTouchBeginsOnceACallbackHasPausedTheGame) {
+    TouchListener* pausing = listener("a");
+    pausing->onEnded = [](const Touch&) { Director::instance().pause(); };
+    m_events.addListener(pausing, scene());
+    m_events.postTouch(TouchPhase::Began, 1, {});
+    m_events.postTouch(TouchPhase::Ended, 1, {});
+    m_events.postTouch(TouchPhase::Began, 2, {});
+    advanceFrames();
+    Director::instance().resume();
+    EXPECT_EQ(takeNotes(), "a+0 ");
+}
+
 } // namespace
 } // namespace ravok

@@ -204,7 +204,7 @@ TEST_F(RendererTest, ChangedPixelsShowAtOnce) {
     Sprite* sprite = addToScene(spriteOf(Image(64, 64)));
     sprite->setScale(0.25f);
     screenshot();
-    ASSERT_TRUE(sprite->getTexture()->replaceWithImage(Image(64, 64, kRed)));
+    ASSERT_TRUE(sprite->getTexture()->kz_replaceTextureFromImage(Image(64, 64, kRed)));
     EXPECT_TRUE(looks(pixelAt({4, 12}), kRed));
     ASSERT_TRUE(sprite->getTexture()->replaceRegion(0, 0, Image(32, 32, kGreen)));
     EXPECT_TRUE(looks(pixelAt({4, 12}), kGreen));

@@ -161,6 +161,7 @@ TEST_F(Layout, TheOlderGenerationPlacesChildrenFromTheParentsAnchor) {
     EXPECT_EQ(layout->getSubLabel("text")->getDimensions(), Size(80.f, 30.f));
     EXPECT_EQ(layout->getSubLabel("digits")->getContentSize(), Size(16.f, 8.f));
     EXPECT_FALSE(layout->getSubScrollLayer("list")->isHScrollbox());
+    EXPECT_EQ(layout->getSubBase("ball")->getCustomizeTouchRect(), Rect(-30.f, -20.f, 60.f, 40.f));
     EXPECT_FALSE(layout->findSubNode("halfGiven") || layout->findSubNode("unknown"));
     advance(1.1f);
     EXPECT_EQ(colorAt(300.f, 400.f), kGreen);

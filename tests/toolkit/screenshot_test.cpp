@@ -1,6 +1,7 @@
 #include "platform/files/file_system.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/color_layer.h"
+#include "platform/scene/parallax_node.h"
 #include "support/fake_host.h"
 #include "support/game_test.h"
 #include "support/pixels.h"
@@ -45,6 +46,21 @@ TEST_F(ScreenshotTest, ACaptureLooksLikeTheScreenWithItsClips) {
 
     TextureCache::instance().removeUnusedTextures();
     EXPECT_NE(KZUtils::getLastScreenShotTexture(), nullptr);
+}
+
+TEST_F(ScreenshotTest, AParallaxPlaneIsCapturedWhereTheScreenShowsIt) {
+    Node* page = addToScene(ColorLayer::create(kBlue));
+    Node* hill = ColorLayer::create(kRed);
+    hill->setContentSize({20, 20});
+    ParallaxNode* distance = ParallaxNode::create();
+    distance->addChild(hill, 0, {0.5f, 0.f}, {300, 100});
+    distance->setPosition(100, 60);
+    page->addChild(distance);
+    EXPECT_TRUE(looks(pixelAt({360, 110}), kRed));
+
+    KZUtils::captureScreen(page, {350, 100, 20, 20}, false);
+    EXPECT_EQ(count(*KZUtils::getLastScreenShotImage(), kRed), 20 * 20);
+    EXPECT_TRUE(looks(pixelAt({360, 110}), kRed));
 }
 
 TEST_F(ScreenshotTest, SavingTwiceGivesTheSamePicture) {

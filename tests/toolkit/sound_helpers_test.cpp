@@ -96,6 +96,15 @@ TEST_F(SoundHelpers, AFadeOfNothingOnlyCompletesAndMutedMusicStaysSilent) {
     EXPECT_FLOAT_EQ(heard(music), 0.9f);
 }
 
+TEST_F(SoundHelpers, AFadeOfTheMusicGoesOnFromWhereABrokenOneLeftIt) {
+    const int music = KZUtils::playBackgroundMusic(kMusic, 1.f);
+    const std::string key = KZUtils::stopEffectFadeOut(music, 1.f, 0.f);
+    advance(0.5f);
+    KZUtils::breakEffectVolumeFade(key);
+    KZUtils::stopEffectFadeOut(music, 1.f, 0.f);
+    EXPECT_FALSE(advanceUntil([&] { return heard(music) > 0.55f; }, 0.5f));
+}
+
 TEST_F(SoundHelpers, FullScreenContentOfTheHostSilencesAndStopsTheGame) {
     const int music = KZUtils::playBackgroundMusic(kMusic, 0.8f);
     const int click = loopClick(0.5f);

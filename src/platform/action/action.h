@@ -12,12 +12,11 @@ class Node;
 /// Sixty frames add up to a second only roughly: whatever is due within this time is due now.
 constexpr double kTimeToleranceSeconds = 1e-5;
 
-/// Something that happens to a node over time. Make one with the functions of
-/// actions.h and hand it to `Node::runAction`. An action runs on one node at a
-/// time, and starts afresh each time it is run.
+/// Something that happens to a node over time. Make one with the functions of actions.h and hand it to
+/// `Node::runAction`. An action runs on one node at a time, and starts afresh each time it is run.
 ///
-/// To write a new kind, derive from `InstantAction` or `IntervalAction`; derive
-/// from `Action` itself only to keep your own time, as timelines do.
+/// To write a new kind, derive from `InstantAction` or `IntervalAction`; derive from `Action` itself only to keep your
+/// own time, as timelines do.
 class Action : public Ref {
 public:
     static constexpr int kNoTag = -1;
@@ -32,28 +31,24 @@ public:
     /// In seconds. It may change when the action, or a part of it, starts.
     virtual float getDuration() const { return kEndless; }
 
-    // For the node that runs the action, and for actions that are made of other
-    // actions.
+    // For the node that runs the action, and for actions that are made of other actions.
 
     void start(Node& target);
-    /// Plays up to `seconds` after the start. True once the action has ended or
-    /// was stopped.
+    /// Plays up to `seconds` after the start. True once the action has ended or was stopped.
     bool advanceTo(double seconds);
-    /// Shows the state at a fraction of the duration, which an easing may push
-    /// below 0 or above 1.
+    /// Shows the state at a fraction of the duration, which an easing may push below 0 or above 1.
     virtual void showProgress(float progress);
     void stop();
 
 protected:
     virtual void onStart() {}
-    /// Plays up to `seconds` after the start, and answers whether that was the
-    /// end.
+    /// Plays up to `seconds` after the start, and answers whether that was the end.
     virtual bool onAdvance(double seconds) = 0;
     /// Called once per run, at its end or when it is stopped.
     virtual void onStop() {}
 
-    /// Changes whenever the action stops or restarts. Whoever calls out to game
-    /// code, which may do either, compares it before going on.
+    /// Changes whenever the action stops or restarts. Whoever calls out to game code, which may do either, compares it
+    /// before going on.
     std::uint32_t currentRun() const { return m_run; }
 
 private:

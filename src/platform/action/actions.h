@@ -10,14 +10,11 @@
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 
-// The vocabulary of animation. Every function returns a new autoreleased
-// action:
+// The vocabulary of animation. Every function returns a new autoreleased action:
 //
-//     node->runAction(sequence(delay(0.2f), easeBackOut(scaleTo(0.3f, 1.f)),
-//     call([this] { onShown(); })));
+//     node->runAction(sequence(delay(0.2f), easeBackOut(scaleTo(0.3f, 1.f)), call([this] { onShown(); })));
 //
-// Inside a class that has a member of the same name (`show`, `hide`, `delay`),
-// write `ravok::show()`.
+// Inside a class that has a member of the same name (`show`, `hide`, `delay`), write `ravok::show()`.
 
 namespace ravok {
 
@@ -31,8 +28,7 @@ Action* hide();
 Action* place(const Vec2& position);
 Action* removeSelf(bool cleanUp = true);
 
-// Gradual. Each lands exactly on its end value. Moves add to what others do to
-// the position meanwhile.
+// Gradual. Each lands exactly on its end value. Moves add to what others do to the position meanwhile.
 
 Action* delay(float seconds);
 Action* moveTo(float seconds, const Vec2& position);
@@ -41,8 +37,6 @@ Action* jumpTo(float seconds, const Vec2& position, float height, int jumps);
 Action* jumpBy(float seconds, const Vec2& offset, float height, int jumps);
 /// All three points are in the parent's space.
 Action* bezierTo(float seconds, const Vec2& control1, const Vec2& control2, const Vec2& end);
-/// All three points are relative to the starting position.
-Action* bezierBy(float seconds, const Vec2& control1, const Vec2& control2, const Vec2& end);
 Action* scaleTo(float seconds, float scale);
 Action* scaleTo(float seconds, float x, float y);
 Action* scaleBy(float seconds, float factor);
@@ -77,15 +71,13 @@ Action* spawn(Actions... actions) {
 Action* repeat(Action* action, int times);
 /// May end a sequence. An action that takes no time repeats once a frame.
 Action* repeatForever(Action* action);
-/// Runs the action on another node, which it keeps alive, as part of the
-/// carrier's animation.
+/// Runs the action on another node, which it keeps alive, as part of the carrier's animation.
 Action* targeted(Node* target, Action* action);
 
 // Easings
 
 Action* ease(Easing easing, Action* action);
-/// Power curves: a rate of 1 is linear, and higher rates start (in) or end
-/// (out) more gently.
+/// Power curves: a rate of 1 is linear, and higher rates start (in) or end (out) more gently.
 Action* easeIn(Action* action, float rate);
 Action* easeOut(Action* action, float rate);
 Action* easeInOut(Action* action, float rate);

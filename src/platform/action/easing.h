@@ -2,8 +2,7 @@
 
 namespace ravok {
 
-/// The shapes of motion that actions and timeline keys can follow, in the order
-/// of the layout files' easing numbers.
+/// The shapes of motion that actions and timeline keys can follow, in the order of the layout files' easing numbers.
 enum class Easing {
     Linear,
     SineIn,
@@ -41,8 +40,7 @@ enum class Easing {
 /// The length of one elastic swing, as a fraction of the whole motion.
 constexpr float kElasticPeriod = 0.3f;
 
-/// Maps time to progress: exactly 0 at 0 and 1 at 1. Back and elastic curves
-/// leave that range in between.
+/// Maps time to progress: exactly 0 at 0 and 1 at 1. Back and elastic curves leave that range in between.
 float applyEasing(Easing easing, float time, float elasticPeriod = kElasticPeriod);
 
 } // namespace ravok

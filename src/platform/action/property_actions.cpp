@@ -102,10 +102,6 @@ float nearestEquivalent(float degrees, float goal) {
     return degrees + 360.f * std::copysign(std::ceil(std::abs(turns) - 0.5f), turns);
 }
 
-std::uint8_t blendChannel(std::uint8_t from, std::uint8_t to, float progress) {
-    return toChannel(std::lerp(static_cast<float>(from), static_cast<float>(to), progress));
-}
-
 } // namespace
 
 Action* tween(float seconds, float from, float to, std::function<void(float)> apply) {
@@ -139,12 +135,6 @@ Action* jumpBy(float seconds, const Vec2& offset, float height, int jumps) {
 Action* bezierTo(float seconds, const Vec2& control1, const Vec2& control2, const Vec2& end) {
     return alongPath(seconds, [=](Vec2 start, float progress) {
         return cubicBezierPoint(start, control1, control2, end, progress);
-    });
-}
-
-Action* bezierBy(float seconds, const Vec2& control1, const Vec2& control2, const Vec2& end) {
-    return alongPath(seconds, [=](Vec2 start, float progress) {
-        return start + cubicBezierPoint({}, control1, control2, end, progress);
     });
 }
 
@@ -188,7 +178,7 @@ Action* rotateBy(float seconds, float degrees) {
 Action* fadeTo(float seconds, std::uint8_t opacity) {
     return planned(seconds, [=](Node& node) {
         return [&node, opacity, from = node.getOpacity()](float progress) {
-            node.setOpacity(blendChannel(from, opacity, progress));
+            node.setOpacity(mixChannel(from, opacity, progress));
         };
     });
 }
@@ -204,8 +194,8 @@ Action* fadeOut(float seconds) {
 Action* tintTo(float seconds, const Color3& color) {
     return planned(seconds, [=](Node& node) {
         return [&node, color, from = node.getColor()](float progress) {
-            node.setColor({blendChannel(from.r, color.r, progress), blendChannel(from.g, color.g, progress),
-                           blendChannel(from.b, color.b, progress)});
+            node.setColor({mixChannel(from.r, color.r, progress), mixChannel(from.g, color.g, progress),
+                           mixChannel(from.b, color.b, progress)});
         };
     });
 }

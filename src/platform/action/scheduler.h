@@ -12,14 +12,11 @@ namespace ravok {
 
 class Node;
 
-/// Runs everything that happens by itself: each tick the actions, then the
-/// per-frame updates, then the timers.
+/// Runs everything that happens by itself: each tick the actions, then the per-frame updates, then the timers.
 ///
-/// A job belongs to a target, which is any pointer, and is named by a key;
-/// scheduling a job again restarts it. Jobs outlive scenes, so a target must
-/// unschedule its own before it dies. Nodes use `Node::schedule`, which does
-/// that for them. Nothing runs in the tick that scheduled it, and a callback
-/// may unschedule or replace any job, itself included.
+/// A job belongs to a target, which is any pointer, and is named by a key; scheduling a job again restarts it. Jobs
+/// outlive scenes, so a target must unschedule its own before it dies. Nodes use `Node::schedule`, which does that for
+/// them. Nothing runs in the tick that scheduled it, and a callback may unschedule or replace any job, itself included.
 class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;
@@ -38,9 +35,8 @@ public:
     void unschedule(const void* target, std::string_view key);
     bool isScheduled(const void* target, std::string_view key) const;
 
-    /// The target's one per-frame update; lower priorities go first. With an
-    /// `owner`, it waits while that node is off stage and ends with the node's
-    /// clean-up.
+    /// The target's one per-frame update; lower priorities go first. With an `owner`, it waits while that node is off
+    /// stage and ends with the node's clean-up.
     void scheduleUpdate(const void* target, Callback callback, int priority = 0, Node* owner = nullptr);
     void unscheduleUpdate(const void* target);
 
@@ -60,7 +56,8 @@ private:
     void forget(const Node& owner);
     void stepActions(float dt);
     void runJobs(Jobs& jobs, float dt);
-    template <typename Predicate> static void cancelJobs(Jobs& jobs, Predicate predicate);
+    template <typename Predicate>
+    static void cancelJobs(Jobs& jobs, Predicate predicate);
 
     std::vector<WeakPtr<Node>> m_animatedNodes;
     Jobs m_updates;

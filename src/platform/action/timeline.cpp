@@ -11,30 +11,15 @@ namespace ravok {
 namespace {
 
 constexpr size_t kCurveNumbers = 8;
-constexpr int kCurveBisections = 16;
 
-/// The height of the curve where it passes `time`.
 float followCurve(const std::vector<float>& curve, float time) {
-    const auto pointAt = [&](float t) {
-        return cubicBezierPoint({curve[0], curve[1]}, {curve[2], curve[3]}, {curve[4], curve[5]}, {curve[6], curve[7]},
-                                t);
-    };
-    float low = 0.f;
-    float high = 1.f;
-    for (int step = 0; step < kCurveBisections; ++step) {
-        const float middle = (low + high) / 2.f;
-        (pointAt(middle).x <= time ? low : high) = middle;
-    }
-    return pointAt(low).y;
+    return cubicBezierHeight({curve[0], curve[1]}, {curve[2], curve[3]}, {curve[4], curve[5]}, {curve[6], curve[7]},
+                             time);
 }
 
 float easedProgress(const KeyFrame& from, const KeyFrame& to, float frame) {
     const float time = (frame - from.index) / (static_cast<float>(to.index) - from.index);
     return from.curve.size() >= kCurveNumbers ? followCurve(from.curve, time) : applyEasing(from.easing, time);
-}
-
-std::uint8_t mixChannel(int from, int to, float progress) {
-    return toChannel(std::lerp(static_cast<float>(from), static_cast<float>(to), progress));
 }
 
 void showTexture(Node& node, const std::string& name) {

@@ -50,7 +50,6 @@ public:
     /// Shows the frame at once and fires the cues that sit on it, but no events.
     void gotoFrameAndPause(int frame);
     bool isPlaying() const { return m_playing; }
-    int getCurrentFrame() const { return static_cast<int>(m_frame); }
 
     /// Hears each event of the played range once per lap, in order, however long a frame takes.
     void setFrameEventCallback(FrameEventCallback callback) { m_onFrameEvent = std::move(callback); }

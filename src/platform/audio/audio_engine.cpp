@@ -16,7 +16,9 @@ namespace {
 // An ended sound is stopped only this much later, since the device runs a little behind the game's clock.
 constexpr std::int64_t kDeviceLagMicroseconds = 500'000;
 
-float clampVolume(float volume) { return volume > 0.f ? std::min(volume, 1.f) : 0.f; }
+float clampVolume(float volume) {
+    return volume > 0.f ? std::min(volume, 1.f) : 0.f;
+}
 
 std::string locate(const std::string& file) {
     std::string path = FileSystem::instance().fullPath(file);
@@ -62,7 +64,8 @@ int AudioEngine::play(const std::string& file, bool loop, float volume, bool isM
     forgetEndedSounds();
 
     const int id = ++m_lastId;
-    m_sounds[id] = {.file = file, .loops = loop, .endsAtMicroseconds = Clock::nowMicroseconds() + std::llround(*seconds * 1e6)};
+    m_sounds[id] = {
+        .file = file, .loops = loop, .endsAtMicroseconds = Clock::nowMicroseconds() + std::llround(*seconds * 1e6)};
     setVolume(id, volume, isMusic);
     if (m_output && isMusic) {
         m_output->playMusic(id, path, loop, m_sounds[id].outputVolume);
@@ -90,7 +93,9 @@ void AudioEngine::uncache(const std::string& file) {
     }
 }
 
-std::optional<double> AudioEngine::getDuration(const std::string& file) { return durationAt(locate(file)); }
+std::optional<double> AudioEngine::getDuration(const std::string& file) {
+    return durationAt(locate(file));
+}
 
 std::optional<double> AudioEngine::durationAt(const std::string& path) {
     if (path.empty()) {
@@ -206,7 +211,9 @@ const AudioEngine::Sound* AudioEngine::find(int id) const {
     return entry == m_sounds.end() || entry->second.hasEnded() ? nullptr : &entry->second;
 }
 
-AudioEngine::Sound* AudioEngine::find(int id) { return const_cast<Sound*>(std::as_const(*this).find(id)); }
+AudioEngine::Sound* AudioEngine::find(int id) {
+    return const_cast<Sound*>(std::as_const(*this).find(id));
+}
 
 std::vector<int> AudioEngine::activeIds() const {
     std::vector<int> ids;

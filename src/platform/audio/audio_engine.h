@@ -33,8 +33,8 @@ public:
     /// Stops every sound, joins the decoder and lets go of the device.
     void closeDevice();
 
-    /// The new sound's id, or `kInvalidId` when the file is missing or no MP3. Music ignores the global factor, and only
-    /// the latest piece is heard.
+    /// The new sound's id, or `kInvalidId` when the file is missing or no MP3. Music ignores the global factor, and
+    /// only the latest piece is heard.
     int play(const std::string& file, bool loop = false, float volume = 1.f, bool isMusic = false);
     /// Starts decoding the file, so that its first play sounds at once.
     void preload(const std::string& file);
@@ -67,7 +67,6 @@ public:
     void setAllVolume(float volume, int exceptId = kInvalidId);
     /// Sets the global factor for sounds to come.
     void setAllVolumeValue(float volume) { m_volumeAll = volume; }
-    float getAllVolume() const { return m_volumeAll; }
 
 private:
     struct Sound {

@@ -21,9 +21,13 @@ constexpr int kMixerChannels = 48;
 constexpr int kBufferFrames = 1024;
 constexpr int kNoChannel = -1;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
-int mixerLoops(bool loop) { return loop ? -1 : 0; }
+int mixerLoops(bool loop) {
+    return loop ? -1 : 0;
+}
 
 class SdlAudioOutput final : public AudioOutput {
 public:
@@ -135,7 +139,8 @@ private:
 
     int freeChannel() const {
         for (int channel = 0; channel < kMixerChannels; ++channel) {
-            if (std::ranges::none_of(m_voices, [channel](const auto& entry) { return entry.second.channel == channel; })) {
+            if (std::ranges::none_of(m_voices,
+                                     [channel](const auto& entry) { return entry.second.channel == channel; })) {
                 return channel;
             }
         }
@@ -201,7 +206,8 @@ private:
 std::unique_ptr<AudioOutput> AudioOutput::open() {
     const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No change of format is allowed, so that decoded samples can be mixed as they are.
-    if (!hasAudio || Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, kSampleChannels, kBufferFrames, nullptr, 0) != 0) {
+    if (!hasAudio ||
+        Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, kSampleChannels, kBufferFrames, nullptr, 0) != 0) {
         logInfo("audio", "no sound device, so the game is silent: %s", SDL_GetError());
         if (hasAudio) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

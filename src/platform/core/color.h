@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace ravok {
@@ -8,6 +9,11 @@ namespace ravok {
 /// Rounds and clamps a value on the 0..255 scale to a colour channel.
 constexpr std::uint8_t toChannel(float value) {
     return value > 0.f ? static_cast<std::uint8_t>(std::min(value, 255.f) + 0.5f) : 0;
+}
+
+/// The channel that lies `progress` of the way between two values.
+constexpr std::uint8_t mixChannel(float from, float to, float progress) {
+    return toChannel(std::lerp(from, to, progress));
 }
 
 /// A tint. The default, white, changes nothing.

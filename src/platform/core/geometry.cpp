@@ -81,4 +81,15 @@ Vec2 cubicBezierPoint(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float 
     return start * (u * u * u) + control1 * (3.f * u * u * t) + control2 * (3.f * u * t * t) + end * (t * t * t);
 }
 
+float cubicBezierHeight(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float x) {
+    constexpr int kHalvings = 16;
+    float low = 0.f;
+    float high = 1.f;
+    for (int step = 0; step < kHalvings; ++step) {
+        const float middle = (low + high) / 2.f;
+        (cubicBezierPoint(start, control1, control2, end, middle).x <= x ? low : high) = middle;
+    }
+    return cubicBezierPoint(start, control1, control2, end, low).y;
+}
+
 } // namespace ravok

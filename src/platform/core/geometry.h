@@ -125,5 +125,7 @@ bool segmentsIntersect(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2);
 bool polygonContains(std::span<const Vec2> polygon, Vec2 point);
 bool segmentCrossesPolygonEdge(std::span<const Vec2> polygon, Vec2 from, Vec2 to);
 Vec2 cubicBezierPoint(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float t);
+/// The y at which a curve that runs from left to right passes `x`.
+float cubicBezierHeight(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float x);
 
 } // namespace ravok

@@ -86,17 +86,6 @@ void EventDispatcher::removeListener(EventListener* listener) {
     removeListenersIf([&](const EventListener& other) { return &other == listener; });
 }
 
-void EventDispatcher::removeListenersOf(const Node* owner) {
-    removeListenersIf([&](const EventListener& other) { return other.m_hasOwner && other.m_owner.get() == owner; });
-}
-
-void EventDispatcher::removeCustomListeners(const std::string& name) {
-    removeListenersIf([&](const EventListener& other) {
-        const auto* custom = dynamic_cast<const CustomListener*>(&other);
-        return custom && custom->eventName == name;
-    });
-}
-
 void EventDispatcher::clear() {
     m_queue.clear();
     m_fingers.clear();
@@ -186,6 +175,9 @@ void EventDispatcher::deliverInput() {
             continue;
         }
         moveTouches(std::exchange(moves, {}));
+        if (!m_inputEnabled) {
+            return; // A callback has paused the game: a touch that began now would never hear of its end.
+        }
         if (input.isKey) {
             deliverKey(input.key, input.pressed);
         } else if (input.phase == TouchPhase::Began) {

@@ -12,17 +12,15 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 /// Delivers touches, keys and custom events to listeners.
 ///
-/// Listeners are asked in this order: negative fixed priorities, those that
-/// belong to nodes (topmost first), the other fixed priorities; among fixed
-/// priorities the lower goes first. Visibility is not tested. A callback may
-/// add or remove any listener or node.
+/// Listeners are asked in this order: negative fixed priorities, those that belong to nodes (topmost first), the other
+/// fixed priorities; among fixed priorities the lower goes first. Visibility is not tested. A callback may add or
+/// remove any listener or node.
 class EventDispatcher {
 public:
     /// The director's dispatcher.
     static EventDispatcher& instance();
 
-    /// The listener hears events while `owner` is on stage, and goes when the
-    /// owner is destroyed.
+    /// The listener hears events while `owner` is on stage, and goes when the owner is destroyed.
     void addListener(EventListener* listener, Node* owner);
     /// The listener stays until it is removed.
     void addListenerWithPriority(EventListener* listener, int priority);
@@ -33,16 +31,13 @@ public:
     /// A removed listener hears nothing more, not even the end of a touch that it
     /// holds.
     void removeListener(EventListener* listener);
-    void removeListenersOf(const Node* owner);
-    void removeCustomListeners(const std::string& name);
     void clear();
 
     /// Calls the listeners at once, also during a fade.
     void dispatchCustomEvent(const CustomEvent& event);
     void dispatchCustomEvent(std::string name, std::string text = {});
 
-    // From the host. Input is queued and delivered at the start of the next
-    // frame.
+    // From the host. Input is queued and delivered at the start of the next frame.
 
     /// `pointer` is any number that tells the host's fingers apart; `location` is
     /// in world space.
@@ -57,7 +52,6 @@ public:
     void cancelAllTouches();
     /// While input is off, new touches and keys are dropped.
     void setInputEnabled(bool enabled) { m_inputEnabled = enabled; }
-    int getTouchCount() const { return static_cast<int>(m_fingers.size()); }
 
 private:
     struct Input {

@@ -11,8 +11,7 @@ namespace ravok {
 
 class Node;
 
-/// A set of callbacks that the `EventDispatcher` calls. Any of them may be left
-/// empty.
+/// A set of callbacks that the `EventDispatcher` calls. Any of them may be left empty.
 class EventListener : public Ref {
 public:
     /// A disabled listener is offered nothing new, but still hears the rest of a
@@ -30,8 +29,7 @@ private:
     bool m_enabled = true;
 };
 
-/// Hears fingers one by one. Only a listener whose `onBegan` answered true
-/// hears the rest of that touch.
+/// Hears fingers one by one. Only a listener whose `onBegan` answered true hears the rest of that touch.
 class TouchListener : public EventListener {
 public:
     static TouchListener* create() { return autoreleased<TouchListener>(); }
@@ -45,8 +43,7 @@ public:
     bool swallowsTouches = false;
 };
 
-/// Hears all the fingers of an event at once, except those that a
-/// `TouchListener` swallowed.
+/// Hears all the fingers of an event at once, except those that a `TouchListener` swallowed.
 class MultiTouchListener : public EventListener {
 public:
     using Callback = std::function<void(const std::vector<Touch>&)>;

@@ -66,8 +66,4 @@ const SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) co
     return found != m_frames.end() ? &found->second : nullptr;
 }
 
-void SpriteFrameCache::removeSpriteFrames() {
-    m_frames.clear();
-}
-
 } // namespace ravok

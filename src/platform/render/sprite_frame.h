@@ -26,9 +26,8 @@ public:
     /// Adds the frames that a sheet's property list describes. False, with a log line, when either file is unusable.
     bool addSpriteFramesWithFile(const std::string& plistFile, const std::string& imageFile);
     void addSpriteFrame(const std::string& name, SpriteFrame frame);
-    /// Null when no sheet has it. Valid until frames are removed.
+    /// Null when no sheet has it.
     const SpriteFrame* findSpriteFrame(const std::string& name) const;
-    void removeSpriteFrames();
 
 private:
     std::unordered_map<std::string, SpriteFrame> m_frames;

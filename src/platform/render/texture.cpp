@@ -48,7 +48,7 @@ void Texture::setRepeating(bool repeating) {
     applySampling();
 }
 
-bool Texture::replaceWithImage(const Image& image) {
+bool Texture::kz_replaceTextureFromImage(const Image& image) {
     if (image.width() != m_width || image.height() != m_height || !replaceRegion(0, 0, image)) {
         return false;
     }

@@ -33,7 +33,7 @@ public:
     bool isRepeating() const { return m_repeating; }
 
     /// Replaces all pixels; false unless the image has the texture's size.
-    bool replaceWithImage(const Image& image);
+    bool kz_replaceTextureFromImage(const Image& image);
     /// Overwrites the pixels from column `x` of row `y` on; false unless the image fits there.
     bool replaceRegion(int x, int y, const Image& image);
     /// The pixels in storage order: top row first for a loaded picture, bottom row first for a render texture.

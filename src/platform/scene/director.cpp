@@ -6,9 +6,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/files/key_value_store.h"
-#include "platform/render/texture_cache.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/scene/scene.h"
 
 namespace ravok {
@@ -39,7 +39,8 @@ void Director::resizeWindow(const Size& pixels) {
     }
     const Size fitted = m_frameSize * std::min(pixels.width / m_frameSize.width, pixels.height / m_frameSize.height);
     const Size size{std::round(fitted.width), std::round(fitted.height)};
-    m_viewport = {{std::floor((pixels.width - size.width) / 2.f), std::floor((pixels.height - size.height) / 2.f)}, size};
+    m_viewport = {{std::floor((pixels.width - size.width) / 2.f), std::floor((pixels.height - size.height) / 2.f)},
+                  size};
 }
 
 void Director::setDesignSize(const Size& size) {

@@ -14,13 +14,11 @@ class EventDispatcher;
 class Scene;
 class Scheduler;
 
-/// Runs the game: owns the current scene, steps and draws frames, and fits the
-/// design area to the window.
+/// Runs the game: owns the current scene, steps and draws frames, and fits the design area to the window.
 class Director {
 public:
     static constexpr float kFrameSeconds = 1.f / 60.f;
-    /// A longer frame (a load, a dragged window) counts as this long, so that
-    /// nothing jumps.
+    /// A longer frame (a load, a dragged window) counts as this long, so that nothing jumps.
     static constexpr float kLongestStepSeconds = 0.1f;
 
     static Director& instance();
@@ -28,8 +26,7 @@ public:
     Scheduler& scheduler() { return *m_scheduler; }
     EventDispatcher& events() { return *m_events; }
 
-    // Screen. The design area is scaled evenly until it covers the window; what
-    // sticks out is cut off on both sides.
+    // Screen. The design area is scaled evenly until it covers the window; what sticks out is cut off on both sides.
 
     /// The size in pixels that the design area was fitted to.
     const Size& getFrameSize() const { return m_frameSize; }
@@ -54,13 +51,11 @@ public:
     Vec2 windowToWorld(const Vec2& pixel) const;
     Vec2 worldToWindow(const Vec2& point) const;
 
-    // Scenes. A change takes effect at the start of the next frame; of several
-    // requests the last one wins.
+    // Scenes. A change takes effect at the start of the next frame; of several requests the last one wins.
 
     Scene* getRunningScene() const { return m_runningScene.get(); }
-    /// Also starts the first scene. With a fade the old scene sinks into the
-    /// colour and the new one rises out of it, in `fadeSeconds` altogether; no
-    /// touch or key is delivered meanwhile.
+    /// Also starts the first scene. With a fade the old scene sinks into the colour and the new one rises out of it, in
+    /// `fadeSeconds` altogether; no touch or key is delivered meanwhile.
     void replaceScene(Scene* scene, float fadeSeconds = 0.f, const Color3& fadeColor = Color3{0, 0, 0});
     /// From the request of a change to the end of its fade.
     bool isChangingScene() const;
@@ -69,17 +64,14 @@ public:
 
     // Frames
 
-    /// Steps by the time that the clock says has passed, and draws. The host
-    /// calls it at most 60 times a second.
+    /// Steps by the time that the clock says has passed, and draws. The host calls it at most 60 times a second.
     void runFrame();
-    /// One frame without its drawing: scene change, input, actions, updates,
-    /// timers, autorelease.
+    /// One frame without its drawing: scene change, input, actions, updates, timers, autorelease.
     void step(float dt);
     void draw();
     std::uint64_t getTotalFrames() const { return m_totalFrames; }
 
-    /// Stops time, as when the game goes to the background; touches in progress
-    /// are cancelled.
+    /// Stops time, as when the game goes to the background; touches in progress are cancelled.
     void pause();
     void resume();
     bool isPaused() const { return m_paused; }

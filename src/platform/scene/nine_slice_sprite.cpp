@@ -1,6 +1,5 @@
 #include "platform/scene/nine_slice_sprite.h"
 
-#include "platform/render/program.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/texture_cache.h"
@@ -43,14 +42,6 @@ NineSliceSprite* NineSliceSprite::createWithTexture(Texture* texture) {
 
 Size NineSliceSprite::getOriginalSize() const {
     return getSpriteFrame().originalSize;
-}
-
-void NineSliceSprite::setGray(bool gray) {
-    setProgram(gray ? Program::gray() : nullptr);
-}
-
-bool NineSliceSprite::isGray() const {
-    return getProgram() == Program::gray();
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const Affine& nodeToWorld) {

@@ -20,9 +20,6 @@ public:
     /// The size of the picture.
     Size getOriginalSize() const;
 
-    void setGray(bool gray);
-    bool isGray() const;
-
     void draw(Renderer& renderer, const Affine& nodeToWorld) override;
 
 private:

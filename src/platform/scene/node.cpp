@@ -286,8 +286,8 @@ void Node::detach(Node& child, bool cleanUp) {
         child.onExitTransitionDidStart();
         child.onExit();
     }
-    // Still off stage, unless its exit gave it a new home.
-    if (!child.m_running) {
+    const bool exitGaveItANewHome = child.m_running || (child.m_parent && child.m_parent != this);
+    if (!exitGaveItANewHome) {
         if (cleanUp) {
             child.cleanup();
         }

@@ -17,12 +17,10 @@ class Action;
 class Renderer;
 class Scene;
 
-/// An element of the scene graph: a transform, a colour, children, and the
-/// actions and timers that animate it.
+/// An element of the scene graph: a transform, a colour, children, and the actions and timers that animate it.
 ///
 /// y is up and rotation is clockwise in degrees. A parent owns its children.
-/// Actions, timers and listeners of a node wait while it is off stage;
-/// visibility only affects drawing.
+/// Actions, timers and listeners of a node wait while it is off stage; visibility only affects drawing.
 class Node : public Ref {
 public:
     static constexpr int kNoTag = -1;
@@ -32,8 +30,7 @@ public:
     Node();
     ~Node() override;
 
-    /// Second phase of construction, for subclasses whose set-up calls virtual
-    /// functions or can fail.
+    /// Second phase of construction, for subclasses whose set-up calls virtual functions or can fail.
     virtual bool init() { return true; }
 
     // Identity
@@ -67,8 +64,7 @@ public:
     void setScaleX(float x) { setScale(x, m_scale.y); }
     void setScaleY(float y) { setScale(m_scale.x, y); }
 
-    /// Rotation is the pair of rotation skews: the x one turns the node's
-    /// vertical axis, the y one its horizontal axis.
+    /// Rotation is the pair of rotation skews: the x one turns the node's vertical axis, the y one its horizontal axis.
     float getRotation() const { return m_rotationSkew.x; }
     float getRotationSkewX() const { return m_rotationSkew.x; }
     float getRotationSkewY() const { return m_rotationSkew.y; }
@@ -81,8 +77,7 @@ public:
     const Vec2& getAnchorPoint() const { return m_anchorPoint; }
     Vec2 getAnchorPointInPoints() const;
     void setAnchorPoint(const Vec2& anchor);
-    /// When set, the position places the bottom left corner and the anchor is
-    /// only the pivot.
+    /// When set, the position places the bottom left corner and the anchor is only the pivot.
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPoint; }
     void setIgnoreAnchorPointForPosition(bool ignore);
 
@@ -130,8 +125,7 @@ public:
     Node* getParent() const { return m_parent; }
     /// The scene at the root of this node's tree, or null.
     Scene* getScene();
-    /// In the order of the last draw, with later additions at the end. Copy the
-    /// list before adding or removing.
+    /// In the order of the last draw, with later additions at the end. Copy the list before adding or removing.
     const std::vector<RefPtr<Node>>& getChildren() const { return m_children; }
     int getChildrenCount() const { return static_cast<int>(m_children.size()); }
     /// Puts the children in drawing order now.
@@ -149,8 +143,7 @@ public:
         return dynamic_cast<T*>(getChildByName(name));
     }
 
-    /// The child keeps its own z. Null, or a node that has a parent, is refused
-    /// with a log line.
+    /// The child keeps its own z. Null, or a node that has a parent, is refused with a log line.
     void addChild(Node* child);
     void addChild(Node* child, int z);
     void addChild(Node* child, int z, int tag);
@@ -170,8 +163,7 @@ public:
     Node* getProtectedNode();
     bool hasProtectedNode() const { return m_protectedNode.get() != nullptr; }
 
-    // Life cycle. An override calls the base, which passes the hook on to the
-    // children.
+    // Life cycle. An override calls the base, which passes the hook on to the children.
 
     bool isRunning() const { return m_running; }
     virtual void onEnter();
@@ -180,8 +172,7 @@ public:
     virtual void onExit();
     virtual void cleanup();
 
-    /// Called when the node is taken off a stage that stays, and not when its
-    /// whole scene is torn down.
+    /// Called when the node is taken off a stage that stays, and not when its whole scene is torn down.
     void setOnExitCallback(std::function<void()> callback) { m_onExitCallback = std::move(callback); }
 
     // Actions (made by the functions of platform/action/actions.h)
@@ -198,11 +189,9 @@ public:
     Action* getActionByTag(int tag) const;
     int getNumberOfRunningActions() const { return static_cast<int>(m_actions.size()); }
 
-    // Timers. Scheduling a key that is in use restarts it with the new callback
-    // and time.
+    // Timers. Scheduling a key that is in use restarts it with the new callback and time.
 
-    /// Repeats until unscheduled; an interval of 0 is every frame. The callback
-    /// gets the seconds since its last call.
+    /// Repeats until unscheduled; an interval of 0 is every frame. The callback gets the seconds since its last call.
     void schedule(std::string_view key, float intervalSeconds, std::function<void(float)> callback);
     void scheduleOnce(std::string_view key, float delaySeconds, std::function<void()> callback);
     void unschedule(std::string_view key);
@@ -223,8 +212,7 @@ public:
 
     // Drawing
 
-    /// Draws the node and its children, unless it is hidden. To draw a node by
-    /// hand, pass the identity.
+    /// Draws the node and its children, unless it is hidden. To draw a node by hand, pass the identity.
     virtual void visit(Renderer& renderer, const Affine& parentToWorld);
     /// Draws the node's own content.
     virtual void draw(Renderer& /*renderer*/, const Affine& /*nodeToWorld*/) {}

@@ -65,7 +65,7 @@ void RenderTexture::readImage(Image& image) const {
 }
 
 bool RenderTexture::replaceWithImage(const Image& image) {
-    return m_texture->replaceWithImage(image);
+    return m_texture->kz_replaceTextureFromImage(image);
 }
 
 bool RenderTexture::saveToFile(const std::string& path) const {

@@ -5,9 +5,6 @@
 namespace ravok {
 namespace {
 
-// Halvings that find a Bezier's parameter to within a 16000th of the key's length.
-constexpr int kBezierSearchSteps = 14;
-
 /// The last key at or before `time`; null before the first.
 template <class Key>
 const Key* keyAt(const std::vector<Key>& keys, float time) {
@@ -40,8 +37,8 @@ void scaleBone(Bone& bone, const Channel::Value& factor, float weight) {
 }
 
 void tintSlot(Slot& slot, const Channel::Value& rgb, float weight) {
-    const auto mixed = [weight](float from, float to) { return toChannel(std::lerp(from, to, weight)); };
-    slot.color = {mixed(slot.color.r, rgb[0]), mixed(slot.color.g, rgb[1]), mixed(slot.color.b, rgb[2])};
+    slot.color = {mixChannel(slot.color.r, rgb[0], weight), mixChannel(slot.color.g, rgb[1], weight),
+                  mixChannel(slot.color.b, rgb[2], weight)};
 }
 
 void applyValue(Skeleton& skeleton, const Channel& channel, const Channel::Value& value, float weight) {
@@ -69,14 +66,7 @@ float KeyEase::progress(float time) const {
     if (kind == Kind::Linear) {
         return time;
     }
-    const auto pointAt = [this](float t) { return cubicBezierPoint({0.f, 0.f}, control1, control2, {1.f, 1.f}, t); };
-    float low = 0.f;
-    float high = 1.f;
-    for (int step = 0; step < kBezierSearchSteps; ++step) {
-        const float middle = (low + high) / 2.f;
-        (pointAt(middle).x < time ? low : high) = middle;
-    }
-    return pointAt((low + high) / 2.f).y;
+    return cubicBezierHeight({0.f, 0.f}, control1, control2, {1.f, 1.f}, time);
 }
 
 void SkeletonAnimation::apply(Skeleton& skeleton, float time, float weight) const {

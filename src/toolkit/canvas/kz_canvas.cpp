@@ -7,6 +7,8 @@
 #include "toolkit/canvas/kz_pen.h"
 #include "toolkit/utils/kz_utils.h"
 
+#include <utility>
+
 namespace ravok {
 
 namespace {
@@ -48,31 +50,43 @@ void KZCanvas::setCanvasSize(int width, int height) {
     m_height = height;
     m_settings.touchRect = {{}, getCanvasSize()};
     setContentSize(getCanvasSize());
-
-    const RefPtr<RenderTexture> old = m_picture;
-    recreateRender(m_picture, kPictureZ, true);
-    if (old) {
-        drawCentred(*old);
-    }
-    // These take no memory until they are drawn into.
-    recreateRender(m_strokeRender, kStrokeZ, false);
-    recreateRender(m_outerPenRender, kOuterPenRenderZ, false);
-    recreateRender(m_innerPenRender, kInnerPenRenderZ, false);
+    recreateRender();
 }
 
 Vec2 KZCanvas::centre() const {
     return getCanvasSize().centre();
 }
 
-void KZCanvas::recreateRender(RefPtr<RenderTexture>& render, int z, bool visible) {
-    if (render) {
-        render->removeFromParent();
-    }
-    render = RenderTexture::create(m_width, m_height);
+RenderTexture* KZCanvas::_createRender(int z, bool visible) {
+    RenderTexture* render = RenderTexture::create(m_width, m_height);
     render->setAnchorPoint(kAnchorCentre);
     render->setPosition(centre());
     render->setVisible(visible);
     addChild(render, z);
+    return render;
+}
+
+void KZCanvas::recreateRender() {
+    const RefPtr<RenderTexture> old = std::exchange(m_picture, _createRender(kPictureZ, true));
+    if (old) {
+        removeChild(old);
+        drawCentred(*old);
+    }
+    recreateTempRender();
+    removeChild(std::exchange(m_outerPenRender, nullptr));
+    removeChild(std::exchange(m_innerPenRender, nullptr));
+}
+
+// It takes no memory until it is drawn into.
+void KZCanvas::recreateTempRender() {
+    removeChild(std::exchange(m_strokeRender, _createRender(kStrokeZ, false)));
+}
+
+void KZCanvas::createPenRender() {
+    if (!m_outerPenRender) {
+        m_outerPenRender = _createRender(kOuterPenRenderZ, false);
+        m_innerPenRender = _createRender(kInnerPenRenderZ, false);
+    }
 }
 
 void KZCanvas::drawCentred(const RenderTexture& source) {
@@ -129,7 +143,7 @@ void KZCanvas::clearWithRandomColor() {
 }
 
 bool KZCanvas::usesPenRenders() const {
-    return m_pen && m_pen->isDoublePen() && m_pen->isDrawContinuousLine();
+    return m_pen && m_pen->isDoublePen() && m_pen->isDrawContinuousLine() && m_outerPenRender;
 }
 
 void KZCanvas::beginDraw() {

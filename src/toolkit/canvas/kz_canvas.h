@@ -144,8 +144,12 @@ private:
     };
 
     Vec2 centre() const;
-    /// Replaces the render with an empty one of the canvas's size.
-    void recreateRender(RefPtr<RenderTexture>& render, int z, bool visible);
+    /// Adds an empty render that covers the canvas.
+    RenderTexture* _createRender(int z, bool visible);
+    /// Remakes the renders at the canvas's size. Only the picture keeps its content.
+    void recreateRender();
+    void recreateTempRender();
+    void createPenRender();
     void drawCentred(const RenderTexture& source);
 
     Vec2 canvasPoint(const Touch& touch) const;
@@ -163,6 +167,7 @@ private:
     int m_height = 0;
     RefPtr<RenderTexture> m_picture;
     RefPtr<RenderTexture> m_strokeRender; ///< Holds a stroke that is not yet part of the picture.
+    /// The two targets of a double pen, made for its first stroke.
     RefPtr<RenderTexture> m_outerPenRender;
     RefPtr<RenderTexture> m_innerPenRender;
     RefPtr<RenderTexture> m_begunRender;

@@ -193,10 +193,13 @@ void KZCanvas::beginContinuousLine() {
         m_pen->backupPenColor();
     }
     if (auto* doublePen = dynamic_cast<KZPenDouble*>(m_pen.get())) {
+        createPenRender();
         doublePen->setPenRender(m_outerPenRender, m_innerPenRender);
     }
-    clearStrokeRenders();
     m_strokeRender->setVisible(m_pen->isDoublePen() || m_settings.preview || m_settings.smooth);
+    if (m_strokeRender->isVisible()) {
+        clearStrokeRenders();
+    }
     m_pen->beginDrawContinuousLine();
 }
 
@@ -235,7 +238,9 @@ void KZCanvas::redrawSmoothly() {
 
 void KZCanvas::clearStrokeRenders() {
     for (RenderTexture* render : {m_strokeRender.get(), m_outerPenRender.get(), m_innerPenRender.get()}) {
-        render->clear(0.f, 0.f, 0.f, 0.f);
+        if (render) {
+            render->clear(0.f, 0.f, 0.f, 0.f);
+        }
     }
 }
 

@@ -21,6 +21,7 @@ constexpr int kTapDirectionRange = 10;
 // How round a corner of a smooth line is drawn: not at all when it is sharp, fully when it is blunt.
 constexpr float kSharpCornerDegrees = 15.f;
 constexpr float kBluntCornerDegrees = 135.f;
+constexpr float kDegreesPerFullTension = 90.f;
 constexpr float kFullTension = 1.f / 3.f;
 
 float tensionOfCorner(Vec2 previous, Vec2 corner, Vec2 next) {
@@ -29,7 +30,7 @@ float tensionOfCorner(Vec2 previous, Vec2 corner, Vec2 next) {
     if (degrees >= kBluntCornerDegrees) {
         return kFullTension;
     }
-    return std::max(degrees - kSharpCornerDegrees, 0.f) / 90.f * kFullTension;
+    return std::max(degrees - kSharpCornerDegrees, 0.f) / kDegreesPerFullTension * kFullTension;
 }
 
 std::int64_t wrapped(std::int64_t index, std::size_t count) {
@@ -39,13 +40,29 @@ std::int64_t wrapped(std::int64_t index, std::size_t count) {
 
 } // namespace
 
+/// A pen's stamp. With the canvases' queue mode off, it reaches the picture at once.
+class KZPenSprite : public Sprite {
+public:
+    static KZPenSprite* create(const std::string& file) {
+        auto* sprite = autoreleased<KZPenSprite>();
+        return sprite->initWithFile(file) ? sprite : nullptr;
+    }
+
+    void draw(Renderer& renderer, const Affine& nodeToWorld) override {
+        Sprite::draw(renderer, nodeToWorld);
+        if (!KZCanvas::isUseRenderQueueMode()) {
+            renderer.flush();
+        }
+    }
+};
+
 KZPen* KZPen::create(const std::string& file) {
     return createWithInit<KZPen>(file);
 }
 
 bool KZPen::init(const std::string& file) {
     m_file = file;
-    m_stamp = Sprite::create(file);
+    m_stamp = KZPenSprite::create(file);
     if (!m_stamp) {
         logMissing("file", file);
         return false;
@@ -237,12 +254,12 @@ void KZPen::endDrawContinuousLine() {
 void KZPen::drawPendingStamp() {
     if (std::exchange(m_firstRotationPending, false)) {
         const auto component = [] { return static_cast<float>(KZUtils::randomInt(kTapDirectionRange)); };
-        drawing([&] { stamp(m_lastStampPoint, {component(), component()}); });
+        drawing([&] { _visitSprite(m_lastStampPoint, {component(), component()}); });
     }
 }
 
 void KZPen::drawLine(Vec2 from, Vec2 to) {
-    drawing([&] { stampLine(from, to); });
+    drawing([&] { _drawLine(from, to); });
 }
 
 void KZPen::drawBezier(Vec2 from, Vec2 control1, Vec2 control2, Vec2 to) {
@@ -253,11 +270,11 @@ void KZPen::drawBezier(Vec2 from, Vec2 control1, Vec2 control2, Vec2 to) {
         for (int i = 0; i < samples; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(samples);
             const Vec2 point = cubicBezierPoint(from, control1, control2, to, t);
-            if (stampLine(previous, point)) {
+            if (_drawLine(previous, point)) {
                 previous = point;
             }
         }
-        stampLine(previous, to);
+        _drawLine(previous, to);
     });
 }
 
@@ -300,7 +317,7 @@ void KZPen::drawSmoothLine(std::span<const Vec2> points, float tension) {
     }
 }
 
-bool KZPen::stampLine(Vec2 from, Vec2 to) {
+bool KZPen::_drawLine(Vec2 from, Vec2 to) {
     const bool first = std::exchange(m_firstStampPending, false);
     if (first) {
         m_lastStampPoint = from;
@@ -315,23 +332,23 @@ bool KZPen::stampLine(Vec2 from, Vec2 to) {
     }
     if (length < step) {
         if (first && !m_autoRotate) {
-            stamp(to, to - start);
+            _visitSprite(to, to - start);
         }
         m_lastStampPoint = first ? to : start;
         return first;
     }
     const Vec2 direction = (to - start) / length;
     if (std::exchange(m_firstRotationPending, false)) {
-        stamp(start, direction);
+        _visitSprite(start, direction);
     }
     for (int i = first && !m_autoRotate ? 0 : 1; static_cast<float>(i) * step <= length; ++i) {
         m_lastStampPoint = start + direction * (static_cast<float>(i) * step);
-        stamp(m_lastStampPoint, direction);
+        _visitSprite(m_lastStampPoint, direction);
     }
     return true;
 }
 
-void KZPen::stamp(Vec2 position, Vec2 direction) {
+void KZPen::_visitSprite(Vec2 position, Vec2 direction) {
     m_stamp->setPosition(position);
     if (m_randomColor) {
         setPenColor(getPenRandomColor());
@@ -346,11 +363,7 @@ void KZPen::stamp(Vec2 position, Vec2 direction) {
     if (m_smallestSize != m_largestSize) {
         m_stamp->setScale(Random::range(m_smallestSize, m_largestSize));
     }
-    Renderer& renderer = Renderer::instance();
-    m_stamp->visit(renderer, {});
-    if (!KZCanvas::isUseRenderQueueMode()) {
-        renderer.flush();
-    }
+    m_stamp->visit(Renderer::instance(), {});
 }
 
 KZPenDouble* KZPenDouble::create(const std::string& file, std::uint8_t opacity, const std::string& innerFile) {

@@ -10,8 +10,8 @@
 
 namespace ravok {
 
+class KZPenSprite;
 class RenderTexture;
-class Sprite;
 
 /// Turns points, lines and curves into a row of stamps of one picture, drawn into whichever render texture is begun.
 ///
@@ -107,12 +107,12 @@ private:
     template <class Stamps>
     void drawing(Stamps stamps);
     /// False when the line is too short for a stamp.
-    bool stampLine(Vec2 from, Vec2 to);
-    void stamp(Vec2 position, Vec2 direction);
+    bool _drawLine(Vec2 from, Vec2 to);
+    void _visitSprite(Vec2 position, Vec2 direction);
     Color3 cycleColor() const;
 
     std::string m_file;
-    RefPtr<Sprite> m_stamp;
+    RefPtr<KZPenSprite> m_stamp;
     WeakPtr<RenderTexture> m_ownTarget;
     int m_drawStep = 1;
 

@@ -2,10 +2,8 @@
 
 namespace ravok {
 
-/// What the library can ask of its host, and what the host can report on its
-/// own. The numbers travel across the C and Java interfaces, so they never
-/// change. Fields of a request's text are joined by "|" unless a comma is
-/// shown.
+/// What the library can ask of its host, and what the host can report on its own. The numbers travel across the C and
+/// Java interfaces, so they never change. Fields of a request's text are joined by "|" unless a comma is shown.
 enum class HostAction : int {
     OpenUrl = 1,      ///< url
     SendEmail = 2,    ///< recipient|subject|body|attachment

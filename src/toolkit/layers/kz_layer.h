@@ -14,6 +14,9 @@ namespace ravok {
 /// that has none uses its own size.
 class KZLayer : public KZNode<Layer> {
 public:
+    /// The tag of a layout's backgrounds within the protected node.
+    static constexpr int kBackgroundTag = 32020;
+
     static KZLayer* create();
 
     KZLayer();

@@ -13,7 +13,8 @@ namespace {
 
 using Property = Timeline::Property;
 
-KeyFrame readVectorFrame(const Json& json) {
+/// Scales, skews and anchor points are written like positions.
+KeyFrame readPositionFrame(const Json& json) {
     return {.vector = parseJsonPosition(json)};
 }
 
@@ -61,14 +62,14 @@ struct PropertyFormat {
 
 constexpr std::array<PropertyFormat, 11> kFormats{{
     {"VisibleForFrame", Property::Visible, readVisibleFrame},
-    {"Position", Property::Position, readVectorFrame},
-    {"Scale", Property::Scale, readVectorFrame},
-    {"RotationSkew", Property::RotationSkew, readVectorFrame},
+    {"Position", Property::Position, readPositionFrame},
+    {"Scale", Property::Scale, readPositionFrame},
+    {"RotationSkew", Property::RotationSkew, readPositionFrame},
     {"CColor", Property::Color, readColorFrame},
     {"FrameEvent", Property::Event, readEventFrame},
     {"FileData", Property::Texture, readTextureFrame},
     {"Alpha", Property::Opacity, readAlphaFrame},
-    {"AnchorPoint", Property::AnchorPoint, readVectorFrame},
+    {"AnchorPoint", Property::AnchorPoint, readPositionFrame},
     {"ZOrder", Property::ZOrder, readZOrderFrame},
     {"ActionValue", Property::Cue, readInnerActionFrame},
 }};

@@ -200,6 +200,10 @@ Node* KZLayerJson1x::readJsonNodeOptions(const Json& options, Node* node, JsonNo
     }
 
     readGeneralOptions(options, *node);
+    // The touch area lies about the anchor, which is only known now.
+    if (auto* skeleton = dynamic_cast<KZSkeletonAnimation*>(node); skeleton && hasOwnSize(options)) {
+        skeleton->setTouchAbleSize(readSize(options));
+    }
     if (KZBase* base = convertToKZBase(node)) {
         base->saveCurrentProperties();
     }
@@ -241,9 +245,6 @@ Node* KZLayerJson1x::createSkeleton(const Json& options) {
     }
     if (const std::string animation = properties->getString("Animation"); !animation.empty()) {
         skeleton->playAnimation(animation, properties->getBool("AniLoop"));
-    }
-    if (hasOwnSize(options)) {
-        skeleton->setTouchAbleSize(readSize(options));
     }
     return skeleton;
 }

@@ -9,6 +9,8 @@
 
 namespace ravok {
 
+struct PreloadJsonResourceInfo;
+
 /// Reads the older generation of layout files, which have a "widgetTree". Positions in them count from the parent's
 /// anchor point, pictures may come from sprite sheets, and animations are ordinary actions: the play operations use
 /// only the name and `stopFirst`, and return null.
@@ -17,12 +19,10 @@ public:
     static KZLayerJson1x* create(const std::string& file);
 
     static JsonNodeType getJsonNodeType(const Json& json);
+    /// Adds the files that the layout needs, without building it. Safe on any thread.
+    static void parseJsonPreloadRoot(const Json& root, const std::string& file, PreloadJsonResourceInfo& resources);
     /// The path in a file reference of the options; empty for none.
     static std::string getJsonOptionsPath(const Json& options, const char* key);
-    /// Whether the file's pictures are frames of the sprite sheets that its root lists.
-    static bool listsSpriteSheets(const Json& root);
-    /// A skeleton node's settings, which its options hold as JSON text; nothing unless they name both its files.
-    static std::optional<Json> readSkeletonProperties(const Json& options);
 
     bool initFromJson(const Json& root, const std::string& file) override;
 
@@ -42,6 +42,12 @@ protected:
                                const std::string& file2 = {}, bool horizontal = false) override;
 
 private:
+    /// Whether the file's pictures are frames of the sprite sheets that its root lists.
+    static bool listsSpriteSheets(const Json& root);
+    /// A skeleton node's settings, which its options hold as JSON text; nothing unless they name both its files.
+    static std::optional<Json> readSkeletonProperties(const Json& options);
+    static void parseJsonPreloadNode(const Json& json, bool skipImages, PreloadJsonResourceInfo& resources);
+
     Node* createAndReadJsonNode(const Json& json);
     Node* readJsonNode(const Json& json, Node* node);
     Node* readJsonNodeOptions(const Json& options, Node* node, JsonNodeType type);

@@ -8,6 +8,7 @@
 namespace ravok {
 
 class Action;
+struct PreloadJsonResourceInfo;
 
 /// Reads the newer generation of layout files, which the game's scenes use: a tree of nodes that name their kind in
 /// "ctype", and one run of frames with named ranges. Frame 0 shows as soon as the file is read.
@@ -15,11 +16,11 @@ class KZLayerJson2x : public KZLayerJson {
 public:
     /// Children get this z, twice this z and so on, which leaves the scenes room to put nodes in between.
     static constexpr int kZOrderStep = 10;
-    /// The tag of a panel's backgrounds within its protected node.
-    static constexpr int kBackgroundTag = 32020;
 
     static KZLayerJson2x* create(const std::string& file);
     static JsonNodeType getJsonNodeType(const Json& json);
+    /// Adds the files that the layout needs, without building it. Safe on any thread.
+    static void parseJsonPreloadRoot(const Json& root, PreloadJsonResourceInfo& resources);
 
     bool initFromJson(const Json& root, const std::string& file) override;
 
@@ -46,6 +47,9 @@ protected:
                                const std::string& file2 = {}, bool horizontal = false) override;
 
 private:
+    static void parseJsonPreloadNode(const Json& json, PreloadJsonResourceInfo& resources);
+    static void parseJsonPreloadNodeAnimations(const Json& timelines, PreloadJsonResourceInfo& resources);
+
     Node* createAndReadJsonNode(const Json& json);
     Node* readJsonNode(const Json& json, Node* node);
     Node* readJsonNodeOptions(const Json& json, Node* node, JsonNodeType type);
@@ -55,6 +59,7 @@ private:
     Node* readJsonNodeOptionsSkeleton(const Json& json, const std::string& name);
     Node* readJsonNodeOptionsScrollLayer(const Json& json, const std::string& name, JsonNodeType type);
     Node* readJsonNodeOptionsParticle(const Json& json, const std::string& name);
+    Node* readJsonNodeOptionsTMXTiledMap(const Json& json, const std::string& name);
     Node* readJsonNodeOptionsLayerJson(const Json& json, Node* node);
 
     KZActionTimeline* runClone(KZActionTimeline* play, bool stopFirst, Node* target, const PlayCallback& callback);

@@ -38,9 +38,9 @@ void readJsonNodeOptionsGeneral(const Json& json, Node& node, JsonNodeType type)
     const Vec2 scale = parseJsonScale(json["Scale"]);
     node.setScale(scale.x, scale.y);
 
-    const float rotation = getFloatRound2(json, "Rotation");
-    const float skewX = json.has("RotationSkewX") ? getFloatRound2(json, "RotationSkewX") : rotation;
-    const float skewY = json.has("RotationSkewY") ? getFloatRound2(json, "RotationSkewY") : rotation;
+    const float rotation = Json_getFloatRound2(json, "Rotation");
+    const float skewX = json.has("RotationSkewX") ? Json_getFloatRound2(json, "RotationSkewX") : rotation;
+    const float skewY = json.has("RotationSkewY") ? Json_getFloatRound2(json, "RotationSkewY") : rotation;
     node.setRotationSkew(skewX, std::abs(skewX - skewY) < kSkewToleranceDegrees ? skewX : skewY);
 
     if (type != JsonNodeType::Label) {
@@ -121,7 +121,7 @@ Node* readJsonNodeOptionsLayer(const Json& json, Node* node) {
         if (background) {
             background->setAnchorPoint(kAnchorCentre);
             background->setPosition(size.centre());
-            layer->getProtectedNode()->addChild(background, 0, KZLayerJson2x::kBackgroundTag);
+            layer->getProtectedNode()->addChild(background, 0, KZLayer::kBackgroundTag);
         }
     }
     return layer;
@@ -279,7 +279,7 @@ Node* KZLayerJson2x::readOptionsOfKind(const Json& json, Node* node, JsonNodeTyp
     case JsonNodeType::NestedLayout:
         return readJsonNodeOptionsLayerJson(json, node);
     case JsonNodeType::TileMap:
-        return createJsonNodeByType(name, type, parseJsonFilePath(json["FileData"]));
+        return readJsonNodeOptionsTMXTiledMap(json, name);
     case JsonNodeType::Unknown:
         break;
     }
@@ -326,6 +326,10 @@ Node* KZLayerJson2x::readJsonNodeOptionsParticle(const Json& json, const std::st
         particles->setBlendFunc(parseJsonBlendFunc(json["BlendFunc"]));
     }
     return node;
+}
+
+Node* KZLayerJson2x::readJsonNodeOptionsTMXTiledMap(const Json& json, const std::string& name) {
+    return createJsonNodeByType(name, JsonNodeType::TileMap, parseJsonFilePath(json["FileData"]));
 }
 
 Node* KZLayerJson2x::readJsonNodeOptionsLayerJson(const Json& json, Node* node) {

@@ -8,12 +8,12 @@ namespace ravok {
 namespace {
 
 Vec2 parseScalePair(const Json& item, float fallback) {
-    return {getFloatRound2(item, "ScaleX", fallback), getFloatRound2(item, "ScaleY", fallback)};
+    return {Json_getFloatRound2(item, "ScaleX", fallback), Json_getFloatRound2(item, "ScaleY", fallback)};
 }
 
 } // namespace
 
-float getFloatRound2(const Json& json, const char* key, float fallback) {
+float Json_getFloatRound2(const Json& json, const char* key, float fallback) {
     // In binary, 0.29 times 100 is a hair under 29: without the nudge a value of two decimals would lose a hundredth.
     constexpr double kNudge = 1e-6;
     const double hundredths = json[key].asDouble(fallback) * 100.0;
@@ -25,7 +25,7 @@ std::string parseJsonFilePath(const Json& item) {
 }
 
 Vec2 parseJsonPosition(const Json& item) {
-    return {getFloatRound2(item, "X"), getFloatRound2(item, "Y")};
+    return {Json_getFloatRound2(item, "X"), Json_getFloatRound2(item, "Y")};
 }
 
 Vec2 parseJsonScale(const Json& item) {

@@ -16,7 +16,7 @@ class Json;
 // default for a missing one.
 
 /// Cut to two decimals, towards zero.
-float getFloatRound2(const Json& json, const char* key, float fallback = 0.f);
+float Json_getFloatRound2(const Json& json, const char* key, float fallback = 0.f);
 
 /// Empty for no file.
 std::string parseJsonFilePath(const Json& item);

@@ -1,3 +1,5 @@
+// Finds out what a layout will need. The scans of both readers are here, side by side.
+
 #include "toolkit/layout/preload_json_resource_info.h"
 
 #include "platform/files/file_system.h"
@@ -8,12 +10,9 @@
 #include "toolkit/layout/layout_values.h"
 
 namespace ravok {
-namespace {
 
-using Resources = PreloadJsonResourceInfo;
-
-void scanNewerNode(const Json& json, Resources& resources) {
-    const JsonNodeType type = KZLayerJson2x::getJsonNodeType(json);
+void KZLayerJson2x::parseJsonPreloadNode(const Json& json, PreloadJsonResourceInfo& resources) {
+    const JsonNodeType type = getJsonNodeType(json);
     const auto path = [&](const char* key) { return parseJsonFilePath(json[key]); };
     const bool mayBePlaceholder = type == JsonNodeType::Sprite || type == JsonNodeType::Skeleton;
     if (mayBePlaceholder && (json.getBool("EditorOnly") || json.getBool("LayoutOnly"))) {
@@ -47,14 +46,18 @@ void scanNewerNode(const Json& json, Resources& resources) {
         break;
     }
     for (const Json& child : json["Children"]) {
-        scanNewerNode(child, resources);
+        parseJsonPreloadNode(child, resources);
     }
 }
 
-void scanNewerLayout(const Json& root, Resources& resources) {
+void KZLayerJson2x::parseJsonPreloadRoot(const Json& root, PreloadJsonResourceInfo& resources) {
     const Json& content = root["Content"]["Content"];
-    scanNewerNode(content["ObjectData"], resources);
-    for (const Json& timeline : content["Animation"]["Timelines"]) {
+    parseJsonPreloadNode(content["ObjectData"], resources);
+    parseJsonPreloadNodeAnimations(content["Animation"]["Timelines"], resources);
+}
+
+void KZLayerJson2x::parseJsonPreloadNodeAnimations(const Json& timelines, PreloadJsonResourceInfo& resources) {
+    for (const Json& timeline : timelines) {
         if (timeline.getString("Property") != "FileData") {
             continue;
         }
@@ -64,12 +67,10 @@ void scanNewerLayout(const Json& root, Resources& resources) {
     }
 }
 
-void scanOlderNode(const Json& json, bool skipImages, Resources& resources) {
-    const JsonNodeType type = KZLayerJson1x::getJsonNodeType(json);
+void KZLayerJson1x::parseJsonPreloadNode(const Json& json, bool skipImages, PreloadJsonResourceInfo& resources) {
+    const JsonNodeType type = getJsonNodeType(json);
     const Json& options = json["options"];
-    const auto path = [&](const char* key) {
-        return skipImages ? std::string() : KZLayerJson1x::getJsonOptionsPath(options, key);
-    };
+    const auto path = [&](const char* key) { return skipImages ? std::string() : getJsonOptionsPath(options, key); };
     if (type == JsonNodeType::BitmapLabel) {
         resources.addImage(companionFile(path("fileNameData"), ".fnt", ".png"));
     } else if (type == JsonNodeType::Sprite) {
@@ -79,26 +80,25 @@ void scanOlderNode(const Json& json, bool skipImages, Resources& resources) {
             resources.addImage(path(key));
         }
     } else if (type == JsonNodeType::Skeleton) {
-        if (const auto properties = KZLayerJson1x::readSkeletonProperties(options)) {
+        if (const auto properties = readSkeletonProperties(options)) {
             resources.parseSkeletonJson(properties->getString("JsonFile"), properties->getString("AtlasFile"));
         }
     }
     for (const Json& child : json["children"]) {
-        scanOlderNode(child, skipImages, resources);
+        parseJsonPreloadNode(child, skipImages, resources);
     }
 }
 
-void scanOlderLayout(const Json& root, const std::string& file, Resources& resources) {
-    const bool usesSheets = KZLayerJson1x::listsSpriteSheets(root);
+void KZLayerJson1x::parseJsonPreloadRoot(const Json& root, const std::string& file,
+                                         PreloadJsonResourceInfo& resources) {
+    const bool usesSheets = listsSpriteSheets(root);
     if (usesSheets) {
         for (const Json& sheet : root["texturesPng"]) {
             resources.addImage(folderOf(file) + sheet.asString());
         }
     }
-    scanOlderNode(root["widgetTree"], usesSheets, resources);
+    parseJsonPreloadNode(root["widgetTree"], usesSheets, resources);
 }
-
-} // namespace
 
 void PreloadJsonResourceInfo::parseJson(const std::string& file) {
     const auto root = KZLayerJson::readJsonFromFile(file);
@@ -106,16 +106,19 @@ void PreloadJsonResourceInfo::parseJson(const std::string& file) {
         return;
     }
     if (KZLayerJson::isJson1x(*root)) {
-        scanOlderLayout(*root, file, *this);
+        KZLayerJson1x::parseJsonPreloadRoot(*root, file, *this);
     } else {
-        scanNewerLayout(*root, *this);
+        KZLayerJson2x::parseJsonPreloadRoot(*root, *this);
     }
 }
 
 void PreloadJsonResourceInfo::parseSkeletonJson(const std::string& jsonFile, const std::string& atlasFile) {
-    if (!skeletons.try_emplace(jsonFile, atlasFile).second) {
-        return;
+    if (skeletons.try_emplace(jsonFile, atlasFile).second) {
+        parseAtlasFile(atlasFile);
     }
+}
+
+void PreloadJsonResourceInfo::parseAtlasFile(const std::string& atlasFile) {
     if (const auto atlas = Atlas::load(atlasFile)) {
         for (const AtlasPage& page : atlas->pages()) {
             addImage(page.imageFile);

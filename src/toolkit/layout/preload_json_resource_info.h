@@ -6,8 +6,6 @@
 
 namespace ravok {
 
-class Json;
-
 /// The files that a layout or a skeleton will need. Scanning only reads files, so it is safe on any thread.
 struct PreloadJsonResourceInfo {
     /// Only files that exist.
@@ -20,6 +18,7 @@ struct PreloadJsonResourceInfo {
     void parseJson(const std::string& file);
     /// Adds the skeleton and the pages of its atlas.
     void parseSkeletonJson(const std::string& jsonFile, const std::string& atlasFile);
+    void parseAtlasFile(const std::string& atlasFile);
     void addImage(const std::string& file);
 };
 

@@ -46,9 +46,6 @@ public:
         float coordinate = 0.f;
     };
 
-    /// Children of the protected node with this tag are the layout's background.
-    static constexpr int kBackgroundTag = 32020;
-
     virtual bool isHScrollbox() const = 0;
 
     // Building.

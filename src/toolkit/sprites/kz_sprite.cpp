@@ -1,6 +1,7 @@
 #include "toolkit/sprites/kz_sprite.h"
 
 #include "platform/core/log.h"
+#include "platform/files/file_system.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/texture_cache.h"
 #include "toolkit/utils/kz_utils.h"
@@ -11,8 +12,9 @@ namespace {
 constexpr const char* kPlaceholderFile = "base/none.png";
 
 Texture* loadWithoutPremultiplying(const std::string& file) {
-    // Under a key of its own, so that no other sprite of the file gets these pixels.
-    const std::string key = file + "#straight";
+    // Under a key of its own, so that no other sprite of the file gets these pixels. A rewritten file gets a new one.
+    const std::string path = FileSystem::instance().fullPath(file);
+    const std::string key = path + "#straight" + std::to_string(FileSystem::instance().revision(path));
     if (Texture* cached = TextureCache::instance().findTexture(key)) {
         return cached;
     }

@@ -23,8 +23,7 @@ class RenderTexture;
 class Scene;
 class Texture;
 
-/// Which screen edge a design coordinate sticks to when the no-border fit crops
-/// the design area.
+/// Which screen edge a design coordinate sticks to when the no-border fit crops the design area.
 enum class KZAlignment { Plain = 0, LeftOrBottom = 1, RightOrTop = 2 };
 
 /// Where in the game an interstitial is requested.
@@ -32,17 +31,15 @@ enum class KZChartboostLocation { Default = 0, Startup = 1, Resume = 2, BetweenG
 
 enum class KZSortMode { AsFound = 0, Ascending = 1, Reversed = 2 };
 
-/// One anchor of a bezier path with the control points on the way into and out
-/// of it.
+/// One anchor of a bezier path with the control points on the way into and out of it.
 struct KZBezierPoint {
     Vec2 anchor;
     Vec2 controlIn;
     Vec2 controlOut;
 };
 
-/// The toolkit's static helpers: time and chance, files, text, geometry and
-/// nodes, sound, screenshots and every service of the host. Main thread only.
-/// Each group is implemented in a source file of its own.
+/// The toolkit's static helpers: time and chance, files, text, geometry and nodes, sound, screenshots and every service
+/// of the host. Main thread only. Each group is implemented in a source file of its own.
 class KZUtils {
 public:
     using HostCallback = std::function<void(int code, const std::string& text)>;
@@ -61,11 +58,9 @@ public:
     /// A number in [0, n), or 0 when n is 0.
     static int randomInt(int n);
     static int64_t millisecond();
-    /// True when more than the interval has passed since the last accepted call
-    /// with this key.
+    /// True when more than the interval has passed since the last accepted call with this key.
     static bool canClick(const std::string& key, int64_t intervalMs);
-    /// Runs the callback once after the delay. It cannot be cancelled and
-    /// survives scene changes.
+    /// Runs the callback once after the delay. It cannot be cancelled and survives scene changes.
     static void delayExecute(float seconds, std::function<void(float)> callback);
     static std::string getSystemYMDHMS();
     static std::string getSystemYMD();
@@ -94,11 +89,9 @@ public:
     /// The folder part, with its closing slash.
     static std::string getFilePath(const std::string& path);
     static std::string getFileName(const std::string& path);
-    /// The number that a file is named by ("a/12.png" gives 12); -1 without a
-    /// slash or a dot.
+    /// The number that a file is named by ("a/12.png" gives 12); -1 without a slash or a dot.
     static int getFileNameNo(const std::string& path);
-    /// Cuts from the last `suffix` of the file name to its extension:
-    /// "a/b_on.png" with "_" gives "a/b.png".
+    /// Cuts from the last `suffix` of the file name to its extension: "a/b_on.png" with "_" gives "a/b.png".
     static std::string removeFileSuffix(const std::string& path, const std::string& suffix);
     /// Removes the suffix, then puts suffix + extra before the extension.
     static std::string addFileSuffix(const std::string& path, const std::string& suffix, const std::string& extra);
@@ -131,8 +124,7 @@ public:
     static float degreeToRadian(float degrees);
     /// The slope of the line through both points, in (-pi/2, pi/2].
     static float twoPointRadian(Vec2 a, Vec2 b);
-    /// The counter-clockwise direction from b to a, in [0, 2 pi). Equal points
-    /// give pi.
+    /// The counter-clockwise direction from b to a, in [0, 2 pi). Equal points give pi.
     static float twoPointRadianNormal(Vec2 a, Vec2 b);
     static float twoPointDegreeNormal(Vec2 a, Vec2 b);
     /// The smaller angle between two directions, in [0, 180].
@@ -151,8 +143,7 @@ public:
     /// Evenly spaced points along each curve of a path file.
     static std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(const std::string& file, float spacing,
                                                                     int samples);
-    /// For each curve a placement followed by one bezier move of `duration`
-    /// seconds per further anchor.
+    /// For each curve a placement followed by one bezier move of `duration` seconds per further anchor.
     static std::vector<std::vector<RefPtr<Action>>> readBezierActionPlist(const std::string& file, float duration,
                                                                           bool closed, Vec2 offset = {});
 
@@ -191,8 +182,7 @@ public:
     // ---- Music and effects (kz_utils_sound.cpp). An id of -1 means that nothing
     // plays.
 
-    /// Loops the file. Asking for the music that is already on does not restart
-    /// it.
+    /// Loops the file. Asking for the music that is already on does not restart it.
     static int playBackgroundMusic(const std::string& file, float volume = 1);
     static void stopBackgroundMusic();
     static void pauseBackgroundMusic();
@@ -251,8 +241,7 @@ public:
     // ---- The last screenshot (kz_utils_screenshot.cpp)
 
     /// Renders the node into a new last screenshot. A rectangle of width 0 means
-    /// the visible area; with `frameSize` the picture has the window's
-    /// resolution.
+    /// the visible area; with `frameSize` the picture has the window's resolution.
     static Texture* captureScreen(Node* node, const Rect& rect, bool frameSize);
     static Texture* captureScreen(Node* node, bool frameSize);
     static Texture* captureScreenFromRender(RenderTexture* renderTexture);
@@ -261,8 +250,7 @@ public:
     static Texture* getLastScreenShotTexture();
     static Image* getLastScreenShotImage();
     static bool saveLastScreenShot(const std::string& path, bool jpg, bool unpremultiply);
-    /// Saves into the host's temporary folder. These two return the path, or an
-    /// empty text on failure.
+    /// Saves into the host's temporary folder. These two return the path, or an empty text on failure.
     static std::string saveLastScreenShot(bool jpg, bool unpremultiply);
     static std::string saveLastScreenShotToSystemAlbum(const std::string& albumName, bool jpg, bool unpremultiply);
 
@@ -274,18 +262,15 @@ public:
 
     // ---- The bridge to the host (host/host_bridge.cpp)
 
-    /// The host must stay alive until it is replaced. Without one, calls do
-    /// nothing and queries answer "".
+    /// The host must stay alive until it is replaced. Without one, calls do nothing and queries answer "".
     static void setHost(Host* host);
     static void callaction_void(HostAction action, const std::string& text = {});
-    /// Only one callback waits at a time. It stays installed after a result,
-    /// until it is replaced or cleared.
+    /// Only one callback waits at a time. It stays installed after a result, until it is replaced or cleared.
     static void callaction_void_callback(HostAction action, int value, const std::string& text, HostCallback callback);
     static std::string callaction_retstr(HostAction action, const std::string& text = {});
     static void clearActionCallback();
     static HostAction getLastActionCallbackType();
-    /// The host's way in. What the toolkit does not handle itself reaches the
-    /// waiting callback on the next frame.
+    /// The host's way in. What the toolkit does not handle itself reaches the waiting callback on the next frame.
     static void onHostResult(int code, const std::string& text, HostAction action);
 
     // ---- Services of the host (host/host_services.cpp)
@@ -372,8 +357,7 @@ public:
     static void showAdsFullScreen();
 
     static void showChartboost(KZChartboostLocation location);
-    /// Requests an interstitial on every n-th call, or at once when either flag
-    /// is set.
+    /// Requests an interstitial on every n-th call, or at once when either flag is set.
     static void showChartboost(int n, bool flag1, bool flag2, KZChartboostLocation location);
     static void showChartboostOnAppStartup(bool skip, bool flag1, bool flag2, int n);
     static void showChartboostOnAppResume(bool flag1, bool flag2, int n);

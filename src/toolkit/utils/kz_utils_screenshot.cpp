@@ -2,6 +2,7 @@
 #include "platform/files/file_system.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
+#include "platform/scene/parallax_node.h"
 #include "platform/scene/render_texture.h"
 #include "toolkit/utils/kz_graphics.h"
 #include "toolkit/utils/kz_utils.h"
@@ -50,12 +51,14 @@ Texture* KZUtils::captureScreen(Node* node, const Rect& rect, bool frameSize) {
     s_isCaptureScreen = true;
     s_isCaptureScreenFrameSize = frameSize;
     s_isCaptureScreenOffset = node->getPosition();
+    ParallaxNode::setVisitPositionOffset(-s_isCaptureScreenOffset);
 
     target->begin();
     target->drawNode(*node);
     target->end();
 
     s_isCaptureScreen = false;
+    ParallaxNode::setVisitPositionOffset({});
     node->setAnchorPoint(anchor);
     node->setScale(nodeScale.x, nodeScale.y);
     node->setPosition(position);

@@ -41,13 +41,6 @@ private:
     std::optional<bool> m_on;
 };
 
-struct Music {
-    int id = kNoSound;
-    std::string file;
-    /// The level to return to after muting.
-    float volume = 1.f;
-};
-
 struct Effect {
     std::string key;
     std::string file;
@@ -65,20 +58,23 @@ struct Fade {
 
 MuteSwitch s_bgMusicMute("isBGMusicMute");
 MuteSwitch s_effectMute("isEffectMute");
-Music s_music;
-std::vector<Effect> s_effects;
+int s_bgMusicEffectId = kNoSound;
+std::string s_currentBGMusic;
+/// The level to return to after muting.
+float s_bgMusicVolume = 1.f;
+std::vector<Effect> s_effectVector;
 
 float audibleMusicVolume() {
-    return s_bgMusicMute.isOn() ? 0.f : s_music.volume;
+    return s_bgMusicMute.isOn() ? 0.f : s_bgMusicVolume;
 }
 
 bool isMusic(int id) {
-    return id != kNoSound && id == s_music.id;
+    return id != kNoSound && id == s_bgMusicEffectId;
 }
 
 void finishFade(const Fade& fade) {
     if (isMusic(fade.id)) {
-        s_music.volume = fade.target;
+        s_bgMusicVolume = fade.target;
         if (fade.stopAtEnd) {
             KZUtils::stopBackgroundMusic();
         }
@@ -91,12 +87,13 @@ void finishFade(const Fade& fade) {
 }
 
 void stepFade(Fade& fade, const std::string& key, float dt) {
+    const bool isMutedMusic = isMusic(fade.id) && s_bgMusicMute.isOn();
     if (!fade.start) {
-        fade.start = isMusic(fade.id) ? s_music.volume : audio().getVolume(fade.id);
+        fade.start = isMutedMusic ? s_bgMusicVolume : audio().getVolume(fade.id);
     }
     fade.elapsedSeconds += dt;
     const bool isOver = fade.elapsedSeconds >= fade.durationSeconds;
-    if (!isMusic(fade.id) || !s_bgMusicMute.isOn()) {
+    if (!isMutedMusic) {
         const float progress = isOver ? 1.f : fade.elapsedSeconds / fade.durationSeconds;
         audio().setVolume(fade.id, std::lerp(*fade.start, fade.target, progress));
     }
@@ -111,39 +108,39 @@ void stepFade(Fade& fade, const std::string& key, float dt) {
 // Music
 
 int KZUtils::playBackgroundMusic(const std::string& file, float volume) {
-    if (file != s_music.file || !isEffectPlayingOrPaused(s_music.id)) {
-        audio().stop(s_music.id);
-        s_music.file = file;
-        s_music.volume = volume;
-        s_music.id = audio().play(file, true, audibleMusicVolume(), true);
+    if (file != s_currentBGMusic || !isEffectPlayingOrPaused(s_bgMusicEffectId)) {
+        audio().stop(s_bgMusicEffectId);
+        s_currentBGMusic = file;
+        s_bgMusicVolume = volume;
+        s_bgMusicEffectId = audio().play(file, true, audibleMusicVolume(), true);
     }
-    return s_music.id;
+    return s_bgMusicEffectId;
 }
 
 void KZUtils::stopBackgroundMusic() {
-    audio().stop(std::exchange(s_music.id, kNoSound));
-    s_music.file.clear();
+    audio().stop(std::exchange(s_bgMusicEffectId, kNoSound));
+    s_currentBGMusic.clear();
 }
 
 void KZUtils::pauseBackgroundMusic() {
-    audio().pause(s_music.id);
+    audio().pause(s_bgMusicEffectId);
 }
 
 void KZUtils::resumeBackgroundMusic() {
-    audio().resume(s_music.id);
+    audio().resume(s_bgMusicEffectId);
 }
 
 void KZUtils::setBackgroundMusicVolume(float volume) {
-    s_music.volume = volume;
-    audio().setVolume(s_music.id, audibleMusicVolume(), true);
+    s_bgMusicVolume = volume;
+    audio().setVolume(s_bgMusicEffectId, audibleMusicVolume(), true);
 }
 
 float KZUtils::getBackgroundMusicVolume() {
-    return s_music.volume;
+    return s_bgMusicVolume;
 }
 
 int KZUtils::getBackgroundMusicId() {
-    return s_music.id;
+    return s_bgMusicEffectId;
 }
 
 // Muting
@@ -154,7 +151,7 @@ bool KZUtils::getIsBGMusicMute() {
 
 void KZUtils::setIsBGMusicMute(bool muted) {
     if (s_bgMusicMute.set(muted)) {
-        setBackgroundMusicVolume(s_music.volume);
+        setBackgroundMusicVolume(s_bgMusicVolume);
     }
 }
 
@@ -164,7 +161,7 @@ bool KZUtils::getIsEffectMute() {
 
 void KZUtils::setIsEffectMute(bool muted) {
     if (s_effectMute.set(muted)) {
-        audio().setAllVolume(muted ? 0.f : 1.f, s_music.id);
+        audio().setAllVolume(muted ? 0.f : 1.f, s_bgMusicEffectId);
     }
 }
 
@@ -176,7 +173,7 @@ void KZUtils::addEffect(const std::string& key, const std::string& file) {
         logMissing("sound", file);
         return;
     }
-    s_effects.push_back({key, file});
+    s_effectVector.push_back({key, file});
     audio().preload(file);
 }
 
@@ -196,13 +193,13 @@ std::string KZUtils::getEffectKeyByFileName(const std::string& path) {
 }
 
 int KZUtils::getEffectIndexByKey(const std::string& key) {
-    const auto found = std::ranges::find(s_effects, key, &Effect::key);
-    return found == s_effects.end() ? -1 : static_cast<int>(found - s_effects.begin());
+    const auto found = std::ranges::find(s_effectVector, key, &Effect::key);
+    return found == s_effectVector.end() ? -1 : static_cast<int>(found - s_effectVector.begin());
 }
 
 std::string KZUtils::getEffectFileNameByKey(const std::string& key) {
     const int index = getEffectIndexByKey(key);
-    return index < 0 ? std::string() : s_effects[index].file;
+    return index < 0 ? std::string() : s_effectVector[index].file;
 }
 
 void KZUtils::releaseEffect(const std::string& file) {
@@ -216,7 +213,7 @@ void KZUtils::releaseEffectByKey(const std::string& key) {
 }
 
 void KZUtils::clearAllEffectExcept(const std::vector<std::string>& files) {
-    std::erase_if(s_effects, [&files](const Effect& effect) {
+    std::erase_if(s_effectVector, [&files](const Effect& effect) {
         const bool isKept = std::ranges::find(files, effect.file) != files.end();
         if (!isKept) {
             releaseEffect(effect.file);
@@ -251,7 +248,8 @@ int KZUtils::playEffectForce(const std::string& key, bool loop, float volume) {
 }
 
 int KZUtils::playEffectForceByIndex(int index, bool loop, float volume) {
-    return index < 0 || index >= std::ssize(s_effects) ? kNoSound : audio().play(s_effects[index].file, loop, volume);
+    return index < 0 || index >= std::ssize(s_effectVector) ? kNoSound
+                                                            : audio().play(s_effectVector[index].file, loop, volume);
 }
 
 void KZUtils::stopEffect(int id) {
@@ -279,20 +277,20 @@ bool KZUtils::isEffectPlayingOrPaused(int id) {
 }
 
 void KZUtils::stopAllEffect() {
-    audio().stopAllExcept(s_music.id);
+    audio().stopAllExcept(s_bgMusicEffectId);
 }
 
 void KZUtils::stopAllEffectExcept(std::vector<int> ids) {
-    ids.push_back(s_music.id);
+    ids.push_back(s_bgMusicEffectId);
     audio().stopAllExcept(ids);
 }
 
 void KZUtils::pauseAllEffect() {
-    audio().pauseAllExcept(s_music.id);
+    audio().pauseAllExcept(s_bgMusicEffectId);
 }
 
 void KZUtils::resumeAllEffect() {
-    audio().resumeAllExcept(s_music.id);
+    audio().resumeAllExcept(s_bgMusicEffectId);
 }
 
 void KZUtils::pauseSound3x() {
