@@ -107,6 +107,26 @@ TEST_F(FishTest, EndlessPathIsCutOffCostsOneDrawCallAndGoesAtTheNextTouch) {
     EXPECT_TRUE(fish().path->getDashes().empty());
 }
 
+TEST_F(FishTest, WaterWobblesAllOverThePond) {
+    closeDialog();
+    // Across the starfish on either side, and the shell between the paws.
+    const auto row = [this](Vec2 from) {
+        for (const P013::Fish& each : game.getFish()) {
+            each.node->setVisible(false);
+        }
+        std::vector<int> reds;
+        for (float x = 0.f; x < 100.f; x += 5.f) {
+            reds.push_back(player.game().pixelAt(from + Vec2{x, 0.f}).r);
+        }
+        return reds;
+    };
+    for (const Vec2 place : {Vec2{140.f, 440.f}, Vec2{750.f, 640.f}, Vec2{630.f, 80.f}}) {
+        const std::vector<int> before = row(place);
+        player.wait(1.f);
+        EXPECT_FALSE(std::ranges::equal(before, row(place), [](int a, int b) { return std::abs(a - b) < 30; }));
+    }
+}
+
 TEST_F(FishTest, WaterFallsSilentWhenTheSceneIsLeft) {
     closeDialog();
     EXPECT_TRUE(Common::sound.isPlaying("P013:environmental"));
