@@ -199,5 +199,16 @@ TEST_F(SceneGraph, APauseStopsTimeAndALongFrameIsClamped) {
     EXPECT_NEAR(node->getPositionX(), 10 * Director::kLongestStepSeconds, 0.001f);
 }
 
+TEST_F(SceneGraph, ANodeMayMoveToAParentOffStageWhileItLeaves) {
+    const RefPtr<Node> box = Node::create();
+    Node* toy = addToScene(Node::create());
+    toy->setOnExitCallback([&] {
+        toy->removeFromParent(false);
+        box->addChild(toy);
+    });
+    toy->removeFromParent();
+    EXPECT_EQ(toy->getParent(), box.get());
+}
+
 } // namespace
 } // namespace ravok

@@ -1,3 +1,5 @@
+#include "platform/render/sprite_frame.h"
+#include "platform/render/texture_cache.h"
 #include "platform/scene/color_layer.h"
 #include "platform/scene/label.h"
 #include "support/widget_test.h"
@@ -132,6 +134,25 @@ TEST_F(KZSpriteTest, DisablingSwapsTheImageBySuffixOrByName) {
     sprite->setNormalFileName("red.png");
     sprite->setDisabledFileName("blue.png");
     expectDisabledLook(kBlue);
+}
+
+TEST_F(KZSpriteTest, ASpriteOfASheetSwapsAndReloadsByFrameName) {
+    Texture* sheet = TextureCache::instance().addImage("red.png");
+    SpriteFrameCache::instance().addSpriteFrame("ok.png", {.texture = sheet, .rect = {0.f, 0.f, 10.f, 10.f}});
+    SpriteFrameCache::instance().addSpriteFrame("ok_on.png", {.texture = sheet, .rect = {10.f, 0.f, 20.f, 20.f}});
+    KZSprite* sprite = addToScene(KZSprite::createWithSpriteFrameName("ok.png"));
+    sprite->setAnchorPoint({});
+
+    sprite->loadSpriteTextureAddSuffix("_on", "", true);
+    EXPECT_EQ(sprite->getBoundingBox(), Rect(0.f, 0.f, 20.f, 20.f));
+    sprite->loadSpriteTextureRemoveSuffix("_on", true);
+    EXPECT_EQ(sprite->getBoundingBox(), Rect(0.f, 0.f, 10.f, 10.f));
+}
+
+TEST_F(KZSpriteTest, StraightAlphaSeesARewrittenFile) {
+    ASSERT_EQ(KZSprite::create("red.png", false)->getContentSize(), Size(100.f, 100.f));
+    addPicture("red.png", 10, 10, kRed);
+    EXPECT_EQ(KZSprite::create("red.png", false)->getContentSize(), Size(10.f, 10.f));
 }
 
 TEST_F(KZSpriteTest, ACloneKeepsItsPartOfTheTexture) {

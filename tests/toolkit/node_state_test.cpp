@@ -29,6 +29,23 @@ TEST_F(NodeStateTest, AToolGoesHomeDisabledAndComesBackToLife) {
     EXPECT_EQ(takeEvents(), Events{"home"});
 }
 
+TEST_F(NodeStateTest, SlidingOutAndInEndsAtHome) {
+    KZSprite* tool = addSprite({100.f, 100.f});
+    tool->runActionMoveOut(1.f, {200.f, 0.f});
+    advance(0.5f);
+    EXPECT_TRUE(isNear(tool->getPosition(), {200.f, 100.f}));
+    advance(0.5f);
+    EXPECT_FALSE(tool->isVisible());
+
+    tool->runActionMoveIn(1.f, {0.f, 200.f}, 0.5f);
+    advance(0.4f);
+    EXPECT_FALSE(tool->isVisible());
+    advance(0.6f);
+    EXPECT_TRUE(tool->isVisible() && isNear(tool->getPosition(), {100.f, 200.f}));
+    advance(0.5f);
+    EXPECT_EQ(tool->getPosition(), Vec2(100.f, 100.f));
+}
+
 TEST_F(NodeStateTest, FadesReachTheChildrenThatOpacityDoesNotCascadeTo) {
     KZLayer* layer = addLayer({});
     KZSprite* child = addSprite({}, layer);

@@ -160,6 +160,12 @@ TEST_F(ScrollTest, ClicksSelectOnlyInsideTheWindow) {
     EXPECT_TRUE(list->getItem(2)->getContentBase()->isSelected());
 }
 
+TEST_F(ScrollTest, AnItemsHitRectangleReachesRightAcrossTheTouchArea) {
+    KZScrollLayer* list = addList(3, {.touchRect = Rect{kOrigin, {400.f, 200.f}}, .itemHitRects = true});
+    tap({350.f, 280.f});
+    EXPECT_EQ(list->getSelectedItem(), 1);
+}
+
 TEST_F(ScrollTest, ALazyListShowsOnlyTheNeighbouringPages) {
     KZScrollLayer* list = addList(20, {.lazyLoad = true});
     list->showPage(2, false, false);

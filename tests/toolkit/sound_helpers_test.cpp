@@ -2,6 +2,7 @@
 #include "platform/files/key_value_store.h"
 #include "platform/scene/director.h"
 #include "support/game_test.h"
+#include "toolkit/sprites/kz_button.h"
 #include "toolkit/utils/kz_utils.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,17 @@ TEST_F(SoundHelpers, AFadeOfTheMusicGoesOnFromWhereABrokenOneLeftIt) {
     KZUtils::breakEffectVolumeFade(key);
     KZUtils::stopEffectFadeOut(music, 1.f, 0.f);
     EXPECT_FALSE(advanceUntil([&] { return heard(music) > 0.55f; }, 0.5f));
+}
+
+TEST_F(SoundHelpers, AButtonPlaysItsClickSound) {
+    KZUtils::addEffect("ok", kClick);
+    KZButton* button = addToScene(KZButton::create());
+    button->setContentSize({200.f, 200.f});
+    button->setPosition(300.f, 300.f);
+    button->setClickAble(true);
+    button->setClickSoundName("ok");
+    tap({300.f, 300.f});
+    EXPECT_EQ(AudioEngine::instance().getActiveFiles(), std::vector<std::string>{kClick});
 }
 
 TEST_F(SoundHelpers, FullScreenContentOfTheHostSilencesAndStopsTheGame) {

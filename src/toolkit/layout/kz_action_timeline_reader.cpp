@@ -83,7 +83,7 @@ void readFrameEasingData(KeyFrame& frame, const Json& json) {
         frame.easing = static_cast<Easing>(type);
         return;
     }
-    // Any other type (the editor writes -1) is a curve drawn by hand.
+    // Any other type (usually -1) is a curve drawn by hand.
     for (const Json& point : json["Points"]) {
         frame.curve.push_back(point.getFloat("X"));
         frame.curve.push_back(point.getFloat("Y"));

@@ -21,7 +21,7 @@ namespace ravok {
 namespace {
 
 constexpr int kDefaultFontSize = 14;
-/// The editor's rounding lets the two skews of a plain rotation drift apart by up to this much.
+/// Rounding in a file lets the two skews of a plain rotation drift apart by up to this much.
 constexpr float kSkewToleranceDegrees = 0.25f;
 
 // The values of "ComboBoxIndex".
