@@ -46,6 +46,10 @@ void glClear(GLbitfield mask) {
     timed<glClear>(__func__, mask);
 }
 
+void glFlush() {
+    timed<glFlush>(__func__);
+}
+
 void glBindFramebuffer(GLenum target, GLuint framebuffer) {
     timed<glBindFramebuffer>(__func__, target, framebuffer);
 }

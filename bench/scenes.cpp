@@ -27,7 +27,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SwitchFigures, growthPercent, peakMegabytes)
 namespace {
 
 /// Fills are timed between the frames, so that both meet the machine in the same mood.
-constexpr int kFramesPerFill = 4;
+constexpr int kFramesPerFill = 6;
 /// A sampled run draws the first frames of each period. The very first catches up with what the scene has come to show
 /// meanwhile, and does not count.
 constexpr int kSamplePeriodFrames = 60;
@@ -45,18 +45,24 @@ void openSilentSoundDevice() {
 /// Clears the screen and draws one blended picture over all of it, in the fastest way that the renderer has.
 class Fill {
 public:
+    /// The second of two, which finds its picture in the processor's cache as far as that goes.
     double measureMs() const {
-        const Director& director = Director::instance();
-        Renderer& renderer = Renderer::instance();
+        draw();
         const Stopwatch stopwatch;
-        renderer.beginFrame(director.getViewport(), director.getVisibleRect());
-        renderer.drawQuad({m_picture}, Quad::fromRect(director.getVisibleRect(), {0.f, 0.f, 1.f, 1.f}, {}), {});
-        renderer.endFrame();
-        glFinish();
+        draw();
         return stopwatch.elapsedMs();
     }
 
 private:
+    void draw() const {
+        const Director& director = Director::instance();
+        Renderer& renderer = Renderer::instance();
+        renderer.beginFrame(director.getViewport(), director.getVisibleRect());
+        renderer.drawQuad({m_picture}, Quad::fromRect(director.getVisibleRect(), {0.f, 0.f, 1.f, 1.f}, {}), {});
+        renderer.endFrame();
+        glFinish();
+    }
+
     static Texture* createVeil() {
         const Size size = Director::instance().getFrameSize();
         return Texture::create(Image(static_cast<int>(size.width), static_cast<int>(size.height), {90, 60, 30, 128}));

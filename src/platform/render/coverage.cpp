@@ -1,6 +1,7 @@
 #include "platform/render/coverage.h"
 
 #include "platform/render/image.h"
+#include "platform/render/outline.h"
 
 #include <bit>
 
@@ -13,6 +14,8 @@ constexpr int kPatchCellPixels = 32;
 // Below this size, or when the patches leave out less than a fifth, the extra quads cost more than they save.
 constexpr int kSmallestPatchedArea = 512 * 512;
 constexpr float kLargestPatchedShare = 0.8f;
+// More than an atlas has parts; only a region that keeps changing gets there.
+constexpr std::size_t kMostOutlines = 128;
 
 /// The bits from `first` up to, but not including, `last`, of which those outside the word are left out.
 std::uint64_t bitRange(int first, int last) {
@@ -74,6 +77,46 @@ Coverage::Coverage(const Image& image) : m_wordsPerRow((image.width() + kBitsPer
 
 bool Coverage::isCovered(int x, int y) const {
     return hasPaint({x, y, 1, 1});
+}
+
+const std::vector<Vec2>& Coverage::outline(const PixelRect& region, int margin) const {
+    for (const Outline& known : m_outlines) {
+        if (known.region == region && known.margin == margin) {
+            return known.corners;
+        }
+    }
+    if (m_outlines.size() == kMostOutlines) {
+        m_outlines.clear();
+    }
+    const Rect box{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.width),
+                   static_cast<float>(region.height)};
+    const float reach = static_cast<float>(margin) + 0.5f;
+    m_outlines.push_back({region, margin, outlineOf(rowEnds(region.grown(margin)), reach, box)});
+    return m_outlines.back().corners;
+}
+
+std::vector<Vec2> Coverage::rowEnds(const PixelRect& area) const {
+    const PixelRect inside = area.intersection(m_bounds);
+    const int right = inside.x + inside.width;
+    std::vector<Vec2> ends;
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        int first = right;
+        int last = -1;
+        for (int x = inside.x / kBitsPerWord * kBitsPerWord; x < right; x += kBitsPerWord) {
+            const std::size_t index = static_cast<std::size_t>(y) * m_wordsPerRow + x / kBitsPerWord;
+            const std::uint64_t mask = bitRange(inside.x - x, right - x);
+            if (const std::uint64_t word = m_opaque ? mask : m_bits[index] & mask; word != 0) {
+                first = std::min(first, x + std::countr_zero(word));
+                last = x + kBitsPerWord - 1 - std::countl_zero(word);
+            }
+        }
+        if (first <= last) {
+            for (const int x : {first, last}) {
+                ends.push_back({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            }
+        }
+    }
+    return ends;
 }
 
 bool Coverage::hasPaint(const PixelRect& area) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/geometry.h"
 #include "platform/render/pixel_rect.h"
 
 #include <cstdint>
@@ -25,12 +26,24 @@ public:
     const std::vector<PixelRect>& patches() const { return m_patches; }
     /// Whether that pixel's alpha is not 0; false outside the picture.
     bool isCovered(int x, int y) const;
+    /// The corners of a convex polygon within `region` that holds all that a filter reaching `margin` pixels can show
+    /// of the paint. It is worked out once for each region, and is valid until the next call.
+    const std::vector<Vec2>& outline(const PixelRect& region, int margin) const;
 
 private:
+    struct Outline {
+        PixelRect region;
+        int margin = 0;
+        std::vector<Vec2> corners;
+    };
+
+    /// The middles of the first and the last painted pixel of each row.
+    std::vector<Vec2> rowEnds(const PixelRect& area) const;
     void findPatches(int width, int height);
     bool hasPaint(const PixelRect& area) const;
 
     std::vector<PixelRect> m_patches;
+    mutable std::vector<Outline> m_outlines;
     PixelRect m_bounds;
     bool m_opaque = false;
     int m_wordsPerRow = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include "platform/render/gl_device.h"
+#include "platform/render/quad_cutting.h"
 #include "platform/render/renderer.h"
 
 #include <GLES2/gl2.h>
@@ -43,14 +44,46 @@ void applyBlend(const DrawState& state) {
     glBlendEquation(toGl(state.equation));
 }
 
+/// Mesa's software renderer draws what it has been given tile by tile, and a single slanted edge in a tile puts all of
+/// that tile on its slow path, the backdrop included. So large upright pictures get passes of their own.
+class PassSplitter {
+public:
+    void beforeBatch(float uprightArea, bool hasSlantedEdges) {
+        const bool spoilsPass = hasSlantedEdges && m_uprightArea >= kSmallestPassArea;
+        const bool isSpoiltByPass = m_hasSlantedEdges && !hasSlantedEdges && uprightArea >= kSmallestPassArea;
+        if ((spoilsPass || isSpoiltByPass) && gl::isSoftware()) {
+            glFlush();
+            *this = {};
+        }
+        m_hasSlantedEdges = m_hasSlantedEdges || hasSlantedEdges;
+        m_uprightArea += hasSlantedEdges ? 0.f : uprightArea;
+    }
+
+private:
+    static constexpr float kSmallestPassArea = 200.f * 200.f;
+
+    float m_uprightArea = 0.f;
+    bool m_hasSlantedEdges = false;
+};
+
 } // namespace
 
 void DrawList::addQuad(const DrawState& state, const Uniforms* uniforms, const Quad& quad, const Rect& bounds) {
     const std::array vertices{quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight};
-    addTriangles(state, uniforms, vertices, gl::kQuadIndices, bounds);
+    Batch& batch = append(state, uniforms, vertices, gl::kQuadIndices, bounds);
+    if (isUpright(quad)) {
+        batch.uprightArea += quad.area();
+    } else {
+        batch.hasSlantedEdges = true;
+    }
 }
 
 void DrawList::addTriangles(const DrawState& state, const Uniforms* uniforms, std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> indices, const Rect& bounds) {
+    append(state, uniforms, vertices, indices, bounds).hasSlantedEdges = true;
+}
+
+DrawList::Batch& DrawList::append(const DrawState& state, const Uniforms* uniforms, std::span<const Vertex> vertices,
                             std::span<const std::uint16_t> indices, const Rect& bounds) {
     Batch& batch = batchFor(state, uniforms, vertices.size(), bounds);
     const std::size_t first = batch.vertices.size();
@@ -59,6 +92,7 @@ void DrawList::addTriangles(const DrawState& state, const Uniforms* uniforms, st
         batch.indices.push_back(static_cast<std::uint16_t>(first + index));
     }
     batch.tinted = batch.tinted || std::ranges::any_of(vertices, [](const Vertex& v) { return v.color != Color4{}; });
+    return batch;
 }
 
 void DrawList::addCustom(const DrawState& state, std::function<void()> draw) {
@@ -119,7 +153,9 @@ void DrawList::draw(const Rect& visible, const std::function<void()>& bindTarget
         }
     }
     bindTarget();
+    PassSplitter passes;
     for (const Batch& batch : batches) {
+        passes.beforeBatch(batch.uprightArea, batch.hasSlantedEdges);
         applyScissor(batch.state.scissor);
         applyBlend(batch.state);
         if (batch.custom) {
@@ -158,6 +194,8 @@ void DrawList::clear() {
         batch.vertices.clear();
         batch.indices.clear();
         batch.tinted = false;
+        batch.uprightArea = 0.f;
+        batch.hasSlantedEdges = false;
     }
     m_count = 0;
 }

@@ -21,8 +21,7 @@ bool describes(GLenum what, std::string_view word) {
 /// Mesa's software renderer has a path for upright quads that is three times as fast, but only from blue-first
 /// textures. A real GPU does not care.
 GLenum textureFormat() {
-    static const bool blueFirst =
-        describes(GL_RENDERER, "llvmpipe") && describes(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888");
+    static const bool blueFirst = isSoftware() && describes(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888");
     return blueFirst ? GL_BGRA_EXT : GL_RGBA;
 }
 
@@ -40,6 +39,11 @@ const void* inTextureFormat(Image& image) {
 
 bool hasContext() {
     return glGetString(GL_VERSION) != nullptr;
+}
+
+bool isSoftware() {
+    static const bool software = describes(GL_RENDERER, "llvmpipe");
+    return software;
 }
 
 void allocateTexture(int width, int height, Image pixels) {

@@ -54,6 +54,29 @@ bool isUpright(const Quad& quad) {
                            quad.topLeft.position - quad.bottomLeft.position);
 }
 
+Mesh cutPolygon(const Quad& quad, std::span<const Vec2> corners, const Size& texture) {
+    const Vec2 across = quad.bottomRight.uv - quad.bottomLeft.uv;
+    const Vec2 up = quad.topLeft.uv - quad.bottomLeft.uv;
+    Mesh mesh;
+    mesh.vertices.reserve(corners.size());
+    mesh.indices.reserve(3 * corners.size());
+    for (const Vec2 corner : corners) {
+        const Vec2 offset = Vec2{corner.x / texture.width, corner.y / texture.height} - quad.bottomLeft.uv;
+        mesh.vertices.push_back(quad.at(offset.dot(across) / across.dot(across), offset.dot(up) / up.dot(up)));
+    }
+    // Every other corner is cut off, round after round, which makes for much shorter inner edges than a fan has.
+    const std::size_t count = corners.size();
+    for (std::size_t step = 1; 2 * step < count; step *= 2) {
+        for (std::size_t first = 0; first + step < count; first += 2 * step) {
+            const std::size_t last = first + 2 * step < count ? first + 2 * step : 0;
+            for (const std::size_t index : {first, first + step, last}) {
+                mesh.indices.push_back(static_cast<std::uint16_t>(index));
+            }
+        }
+    }
+    return mesh;
+}
+
 Mesh warpQuad(const Quad& quad, const Size& cell, const std::function<Vec2(Vec2)>& move) {
     const auto cellsAlong = [&](const Vertex& end, float cellLength) {
         const float cells = std::ceil(quad.bottomLeft.position.distance(end.position) / cellLength);

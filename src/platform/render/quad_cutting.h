@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ravok {
@@ -22,6 +23,9 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
 };
+
+/// The part of a cuttable quad that shows a convex polygon, whose corners are in pixels of its texture.
+Mesh cutPolygon(const Quad& quad, std::span<const Vec2> corners, const Size& texture);
 
 /// A parallelogram of one colour as a grid of cells of about the size `cell`, with every grid point moved.
 Mesh warpQuad(const Quad& quad, const Size& cell, const std::function<Vec2(Vec2)>& move);

@@ -16,6 +16,8 @@ namespace {
 constexpr int kMostHalvings = 3;
 // A little over 2, so that a picture drawn at exactly half its size stays as sharp as it can be.
 constexpr float kMostTexelsPerPixel = 2.2f;
+// Turned quads cost the most by the pixel. From this area on, they are cut to the outline of their paint.
+constexpr float kSmallestOutlinedArea = 64.f * 64.f;
 constexpr float kFarPixels = 1e6f;
 constexpr Rect kWholeTexture{0.f, 0.f, 1.f, 1.f};
 
@@ -73,6 +75,9 @@ struct QuadPlan {
     std::optional<Rect> paintedUv;
     std::span<const PixelRect> patches;
     const SharedSheet::Place* place = nullptr;
+    /// The picture before any halving, and how many of its pixels filtering spreads the paint by.
+    const Texture* picture = nullptr;
+    int spread = 0;
 };
 
 int toPixel(float value) {
@@ -115,6 +120,25 @@ int halvingsFor(const Texture& texture, std::span<const Quad> quads, float pixel
         halvings = needed;
     }
     return halvings;
+}
+
+/// Adds the part of a cuttable quad that lies within the outline of its paint; false when there is none.
+bool addOutlined(Target& target, const QuadPlan& plan, const DrawState& state, const Quad& quad) {
+    const Size size = plan.picture->size();
+    const Rect uv = Rect::bounding(std::array{quad.bottomLeft.uv, quad.topRight.uv});
+    const PixelRect region = toPixels({uv.minX() * size.width, uv.minY() * size.height},
+                                      {uv.maxX() * size.width, uv.maxY() * size.height});
+    Mesh mesh = cutPolygon(quad, plan.picture->coverage()->outline(region, plan.spread), size);
+    if (mesh.indices.empty()) {
+        return false;
+    }
+    if (plan.place) {
+        for (Vertex& vertex : mesh.vertices) {
+            vertex.uv = plan.place->map(vertex.uv);
+        }
+    }
+    target.list.addTriangles(state, plan.uniforms, mesh.vertices, mesh.indices, quad.bounds());
+    return true;
 }
 
 } // namespace
@@ -177,8 +201,9 @@ QuadPlan Renderer::State::plan(const Target& target, const Material& material, s
     }
     if (plan.normal) {
         // Filtering spreads paint by a pixel, and each halving by as much again.
-        const PixelRect painted = coverage->bounds().grown((2 << halvings) - 1);
-        plan.paintedUv = toUv(painted, *picture).intersection(kWholeTexture);
+        plan.spread = (2 << halvings) - 1;
+        plan.picture = picture;
+        plan.paintedUv = toUv(coverage->bounds().grown(plan.spread), *picture).intersection(kWholeTexture);
         if (halvings == 0) {
             plan.patches = coverage->patches();
         }
@@ -211,13 +236,20 @@ bool Renderer::State::submit(Target& target, const QuadPlan& plan, const Quad& q
 
     const bool cuttable = plan.paintedUv && isCuttable(quad);
     if (cuttable && plan.place) {
+        state.texture = sheet.texture();
+    }
+    if (cuttable && plan.picture && !plan.opaque && !target.warp && quad.area() >= kSmallestOutlinedArea &&
+        !isUpright(quad)) {
+        const std::optional<Quad> piece = cutQuad(quad, *plan.paintedUv);
+        return piece && target.shows(piece->bounds()) && addOutlined(target, plan, state, *piece);
+    }
+    if (cuttable && plan.place) {
         std::optional<Quad> piece = cutQuad(quad, *plan.paintedUv);
         if (piece) {
             for (Vertex* vertex : {&piece->bottomLeft, &piece->bottomRight, &piece->topLeft, &piece->topRight}) {
                 vertex->uv = plan.place->map(vertex->uv);
             }
         }
-        state.texture = sheet.texture();
         return add(piece);
     }
     if (cuttable && !plan.patches.empty() && isUpright(quad) && !target.warp) {

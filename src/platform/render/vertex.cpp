@@ -25,6 +25,10 @@ Rect Quad::bounds() const {
     return {left, bottom, right - left, top - bottom};
 }
 
+float Quad::area() const {
+    return std::abs((bottomRight.position - bottomLeft.position).cross(topLeft.position - bottomLeft.position));
+}
+
 Vertex Quad::at(float across, float up) const {
     const auto mix = [&](Vec2 Vertex::*member) {
         const Vec2 corner = bottomLeft.*member;

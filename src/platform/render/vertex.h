@@ -24,6 +24,8 @@ struct Quad {
     Quad transformed(const Affine& transform) const;
     /// The box round the corners.
     Rect bounds() const;
+    /// Of a parallelogram.
+    float area() const;
     /// The vertex at fractions of the bottom edge and of the left edge of a parallelogram.
     Vertex at(float across, float up) const;
     /// The part of a parallelogram between those fractions of its edges.
