@@ -50,6 +50,10 @@ void glFlush() {
     timed<glFlush>(__func__);
 }
 
+void glFinish() {
+    timed<glFinish>(__func__);
+}
+
 void glBindFramebuffer(GLenum target, GLuint framebuffer) {
     timed<glBindFramebuffer>(__func__, target, framebuffer);
 }

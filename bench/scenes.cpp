@@ -34,6 +34,8 @@ constexpr int kSamplePeriodFrames = 60;
 constexpr int kSampleFrames = 4;
 /// The player would leave the title at once; a child looks first.
 constexpr float kLookSeconds = 4.f;
+/// Enough for the loading screen and the scene to take the memory that drawing them takes.
+constexpr int kSwitchFramesPerDraw = 60;
 constexpr float kStaySeconds = 0.5f;
 
 /// On the test clock the game opens no sound device, and would then decode no sounds.
@@ -91,9 +93,9 @@ public:
         }
         Director::instance().draw();
         const double mainThreadMs = mainThread.elapsedMs();
+        const GlUse gl = takeGlUse();
         glFinish();
         const double frameMs = frame.elapsedMs();
-        const GlUse gl = takeGlUse();
 
         if (isOnShow && (!m_isSampled || phase > 0)) {
             if (m_frameMs.size() % kFramesPerFill == 0) {
@@ -147,6 +149,13 @@ SwitchFigures measureSwitches(std::span<const GameNumber> scenes, int switches) 
     return measureInChild("switching scenes", [&] {
         openSilentSoundDevice();
         Player player;
+        player.game().setFrameRunner([frame = 0](float seconds) mutable {
+            Director::instance().step(seconds);
+            if (++frame % kSwitchFramesPerDraw == 0) {
+                Director::instance().draw();
+                glFinish();
+            }
+        });
         double settledMegabytes = 0.0;
         for (int done = 0; done < switches;) {
             // Counted back from the end of the list, so that the two readings are taken in the same scene.

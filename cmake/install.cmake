@@ -3,7 +3,7 @@
 
 set_target_properties(ravok PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/ravok")
 install(TARGETS ravok RUNTIME DESTINATION bin)
-install(TARGETS ravok_game LIBRARY DESTINATION lib/ravok)
+install(TARGETS ravok_game ravok_movie LIBRARY DESTINATION lib/ravok)
 install(DIRECTORY ${RAVOK_ASSETS_DIR}/ DESTINATION share/ravok/assets)
 install(FILES ${RAVOK_ASSETS_DIR}/icon.png DESTINATION share/icons/hicolor/512x512/apps RENAME ravok.png)
 

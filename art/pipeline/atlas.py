@@ -1,31 +1,44 @@
 """Packs pictures into the pages of an atlas."""
 
 import io
-import math
 from pathlib import PurePosixPath
 
 from PIL import Image
 
 PAGE_SIDE = 2048
+WIDTH_STEP = 64
 GAP = 8  # Small pictures are drawn from halved copies of the page, in which neighbours must still not touch.
 
 
-def pack(sizes):
-    """(page, x, y) for each (width, height), in rows of falling height."""
-    widest = max(width for width, _ in sizes) + 2 * GAP
-    area = sum((width + GAP) * (height + GAP) for width, height in sizes)
-    page_width = max(widest, min(PAGE_SIDE, int(math.sqrt(area) * 1.2)))
-    rows, places = [], [None] * len(sizes)  # A row is [page, y, height, used width].
+def _settle(skyline, width, page_width):
+    """(y, x) of the highest place for a picture under the (left, right, bottom) of those that are there."""
+    lefts = {GAP} | {right for _, right, _ in skyline if right + width + GAP <= page_width}
+    return min(
+        (max([GAP] + [bottom for left, right, bottom in skyline if left < x + width + GAP and x < right]), x)
+        for x in lefts
+    )
+
+
+def _pack_to_width(sizes, page_width):
+    """(the count of pages, their area), and the places. The tallest pictures go first, each as high as it can."""
+    pages, places = [[]], [None] * len(sizes)
     for index in sorted(range(len(sizes)), key=lambda index: -sizes[index][1]):
         width, height = sizes[index]
-        row = next((row for row in rows if row[3] + width + GAP <= page_width), None)
-        if row is None:
-            page, y = (rows[-1][0], rows[-1][1] + rows[-1][2] + GAP) if rows else (0, GAP)
-            row = [page + 1, GAP, height, GAP] if rows and y + height + GAP > PAGE_SIDE else [page, y, height, GAP]
-            rows.append(row)
-        places[index] = (row[0], row[3], row[1])
-        row[3] += width + GAP
-    return places
+        y, x = _settle(pages[-1], width, page_width)
+        if pages[-1] and y + height + GAP > PAGE_SIDE:
+            pages.append([])
+            y, x = GAP, GAP
+        pages[-1].append((x, x + width + GAP, y + height + GAP))
+        places[index] = (len(pages) - 1, x, y)
+    area = sum(max(box[1] for box in page) * max(box[2] for box in page) for page in pages)
+    return (len(pages), area), places
+
+
+def pack(sizes):
+    """(page, x, y) for each (width, height). A page is memory, so the width that wastes the least of it is chosen."""
+    widest = max(width for width, _ in sizes) + 2 * GAP
+    widths = range(widest, max(widest, PAGE_SIDE) + 1, WIDTH_STEP)
+    return min(_pack_to_width(sizes, width) for width in widths)[1]
 
 
 def compose(images):

@@ -1,6 +1,7 @@
 #include "desktop/desktop_app.h"
 
 #include <cstdio>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -24,6 +25,12 @@ constexpr int kIdleWaitMs = 250;
 std::filesystem::path chosenFolder(const std::string& option, const std::filesystem::path& usual) {
     std::error_code ignored;
     return option.empty() ? usual : std::filesystem::absolute(option, ignored);
+}
+
+/// A wrong assets folder gets one clear message from the start-up, and none for each picture.
+std::optional<Picture> loadIfThere(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored) ? Picture::loadPng(file) : std::nullopt;
 }
 
 } // namespace
@@ -50,6 +57,10 @@ int DesktopApp::run() {
 }
 
 std::string DesktopApp::start() {
+    // Decoded while the window opens, which takes longer.
+    auto pictures = std::async(std::launch::async, [this] {
+        return std::pair(loadIfThere(m_assetsFolder / "icon.png"), loadIfThere(m_assetsFolder / "splash.png"));
+    });
     std::string problem;
     m_window = Window::open(m_options, problem);
     if (!m_window) {
@@ -72,17 +83,18 @@ std::string DesktopApp::start() {
     default:
         return "the game cannot draw in this window: check that your graphics driver offers OpenGL ES 2";
     }
-    showSplash();
+    const auto [icon, splash] = pictures.get();
+    showSplash(icon, splash);
     onResize();
     m_nextFrame = Clock::now();
     return {};
 }
 
-void DesktopApp::showSplash() {
-    if (const std::optional<Picture> icon = Picture::loadPng(m_assetsFolder / "icon.png")) {
+void DesktopApp::showSplash(const std::optional<Picture>& icon, const std::optional<Picture>& splash) {
+    if (icon) {
         m_window->setIcon(*icon);
     }
-    if (const std::optional<Picture> splash = Picture::loadPng(m_assetsFolder / "splash.png")) {
+    if (splash) {
         m_overlay = std::make_unique<Overlay>(*m_window);
         m_overlay->setBackdrop(*splash);
     }

@@ -6,6 +6,7 @@
 
 #include "desktop/host_services.h"
 #include "desktop/options.h"
+#include "desktop/picture.h"
 #include "desktop/pointer_input.h"
 #include "shell/api/host_callbacks.h"
 
@@ -30,7 +31,7 @@ private:
 
     /// What went wrong, or nothing.
     std::string start();
-    void showSplash();
+    void showSplash(const std::optional<Picture>& icon, const std::optional<Picture>& splash);
     void handleEvents();
     void handleKey(SDL_Keycode key);
     void handleWindowEvent(const SDL_WindowEvent& event);

@@ -1,169 +1,45 @@
 #include "desktop/movie.h"
 
 #include <cstdio>
-#include <utility>
+#include <filesystem>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include <dlfcn.h>
+
+#include "shell/api/ravok.h"
 
 namespace ravok {
 namespace {
 
-/// A longer wait for the next picture is taken for a damaged time stamp, which must not hold the child up.
-constexpr double kLongestPictureSeconds = 5.0;
-constexpr double kLastPictureSeconds = 1.0 / 30.0;
-
-/// Owns one of FFmpeg's objects, most of which are freed through the address of their pointer.
-template <class T, void (*Free)(T**)>
-struct FreeByAddress {
-    void operator()(T* object) const { Free(&object); }
-};
-template <class T, void (*Free)(T**)>
-using Owned = std::unique_ptr<T, FreeByAddress<T, Free>>;
-using Frame = Owned<AVFrame, av_frame_free>;
-
-/// Reads the frames of one track of an MP4 file.
-class Track {
-public:
-    bool open(const std::string& path, AVMediaType type) {
-        av_log_set_level(AV_LOG_QUIET);
-        // Naming the protocol and the format keeps any file name or content from leading to the network.
-        AVFormatContext* file = nullptr;
-        if (avformat_open_input(&file, ("file:" + path).c_str(), av_find_input_format("mp4"), nullptr) < 0) {
-            return false;
+/// It lies beside the game library, in the build folder and when installed. Null when it cannot be loaded.
+const MovieModule* movieModule() {
+    static const MovieModule* const s_module = []() -> const MovieModule* {
+        Dl_info game{};
+        if (!dladdr(ravok_version(), &game)) {
+            return nullptr;
         }
-        m_file.reset(file);
-        const AVCodec* codec = nullptr;
-        m_index = av_find_best_stream(file, type, -1, -1, &codec, 0);
-        if (m_index < 0) {
-            return false;
+        const auto path = std::filesystem::path(game.dli_fname).replace_filename("libravok_movie.so");
+        void* library = dlopen(path.c_str(), RTLD_LAZY);
+        if (!library) {
+            std::fprintf(stderr, "ravok: %s\n", dlerror());
+            return nullptr;
         }
-        m_codec.reset(avcodec_alloc_context3(codec));
-        return m_codec && m_packet && avcodec_parameters_to_context(m_codec.get(), stream().codecpar) >= 0 &&
-               avcodec_open2(m_codec.get(), codec, nullptr) >= 0;
-    }
-
-    /// Null at the end of the track and at the first error.
-    Frame next() {
-        Frame frame(av_frame_alloc());
-        while (frame) {
-            const int status = avcodec_receive_frame(m_codec.get(), frame.get());
-            if (status >= 0) {
-                return frame;
-            }
-            if (status != AVERROR(EAGAIN) || !feedDecoder()) {
-                break;
-            }
-        }
-        return nullptr;
-    }
-
-    double secondsOf(const AVFrame& frame) const {
-        return static_cast<double>(frame.best_effort_timestamp) * av_q2d(stream().time_base);
-    }
-
-private:
-    const AVStream& stream() const { return *m_file->streams[m_index]; }
-
-    bool feedDecoder() {
-        if (av_read_frame(m_file.get(), m_packet.get()) < 0) {
-            return avcodec_send_packet(m_codec.get(), nullptr) >= 0;
-        }
-        const bool isFine =
-            m_packet->stream_index != m_index || avcodec_send_packet(m_codec.get(), m_packet.get()) >= 0;
-        av_packet_unref(m_packet.get());
-        return isFine;
-    }
-
-    Owned<AVFormatContext, avformat_close_input> m_file;
-    Owned<AVCodecContext, avcodec_free_context> m_codec;
-    Owned<AVPacket, av_packet_free> m_packet{av_packet_alloc()};
-    int m_index = -1;
-};
+        return static_cast<const MovieModule*>(dlsym(library, "ravok_movie_module"));
+    }();
+    return s_module;
+}
 
 } // namespace
 
-struct Movie::Decoder {
-    Track track;
-    Frame upcoming;
-    double shownSeconds = 0.0;
-    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter{nullptr, sws_freeContext};
-
-    bool convert(const AVFrame& frame, Picture& picture) {
-        converter.reset(sws_getCachedContext(converter.release(), frame.width, frame.height,
-                                             static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!converter) {
-            return false;
-        }
-        const int* colours = sws_getCoefficients(frame.colorspace);
-        constexpr int kUnchanged = 1 << 16;
-        sws_setColorspaceDetails(converter.get(), colours, frame.color_range == AVCOL_RANGE_JPEG, colours, 1, 0,
-                                 kUnchanged, kUnchanged);
-        picture.width = frame.width;
-        picture.height = frame.height;
-        // The converter writes whole vectors, which can reach past the last row.
-        constexpr int kSpareBytes = 128;
-        const int strides[4] = {frame.width * Picture::kBytesPerPixel};
-        picture.pixels.resize(static_cast<size_t>(strides[0]) * frame.height + kSpareBytes);
-        std::uint8_t* const planes[4] = {picture.pixels.data()};
-        return sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) > 0;
-    }
-};
-
-Movie::Movie(std::unique_ptr<Decoder> decoder) : m_decoder(std::move(decoder)) {}
-
-Movie::~Movie() = default;
-
 std::unique_ptr<Movie> Movie::open(const std::string& path) {
-    auto decoder = std::make_unique<Decoder>();
-    const Frame first = decoder->track.open(path, AVMEDIA_TYPE_VIDEO) ? decoder->track.next() : nullptr;
-    std::unique_ptr<Movie> movie(new Movie(std::move(decoder)));
-    if (!first || !movie->m_decoder->convert(*first, movie->m_picture)) {
+    std::unique_ptr<Movie> movie = movieModule() ? movieModule()->open(path) : nullptr;
+    if (!movie) {
         std::fprintf(stderr, "ravok: cannot play the movie \"%s\"\n", path.c_str());
-        return nullptr;
     }
-    movie->m_decoder->upcoming = movie->m_decoder->track.next();
     return movie;
 }
 
-bool Movie::advanceTo(double seconds) {
-    Decoder& decoder = *m_decoder;
-    Frame due;
-    while (decoder.upcoming && decoder.track.secondsOf(*decoder.upcoming) <= seconds) {
-        decoder.shownSeconds = decoder.track.secondsOf(*decoder.upcoming);
-        due = std::exchange(decoder.upcoming, decoder.track.next());
-    }
-    m_hasEnded = seconds - decoder.shownSeconds >= (decoder.upcoming ? kLongestPictureSeconds : kLastPictureSeconds);
-    return due && decoder.convert(*due, m_picture);
-}
-
 std::vector<std::int16_t> Movie::decodeSound(const std::string& path) {
-    std::vector<std::int16_t> samples;
-    Track track;
-    const Owned<SwrContext, swr_free> resampler(swr_alloc());
-    if (!resampler || !track.open(path, AVMEDIA_TYPE_AUDIO)) {
-        return samples;
-    }
-    while (const Frame decoded = track.next()) {
-        const Frame converted(av_frame_alloc());
-        if (!converted) {
-            break;
-        }
-        converted->format = AV_SAMPLE_FMT_S16;
-        converted->sample_rate = kSampleRate;
-        av_channel_layout_default(&converted->ch_layout, kChannels);
-        if (swr_convert_frame(resampler.get(), converted.get(), decoded.get()) < 0) {
-            break;
-        }
-        const auto* first = reinterpret_cast<const std::int16_t*>(converted->data[0]);
-        samples.insert(samples.end(), first, first + converted->nb_samples * kChannels);
-    }
-    return samples;
+    return movieModule() ? movieModule()->decodeSound(path) : std::vector<std::int16_t>();
 }
 
 } // namespace ravok

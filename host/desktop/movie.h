@@ -10,6 +10,9 @@
 namespace ravok {
 
 /// A movie file, decoded a picture at a time. It keeps no time and needs no screen or sound device.
+///
+/// The decoder is a module that is loaded for the first movie: linking FFmpeg's hundred libraries would double the time
+/// that the window takes to appear.
 class Movie {
 public:
     static constexpr int kSampleRate = 44100;
@@ -20,22 +23,19 @@ public:
     /// The whole sound track, interleaved; empty when there is none.
     static std::vector<std::int16_t> decodeSound(const std::string& path);
 
-    ~Movie();
+    virtual ~Movie() = default;
 
     /// Moves on to the picture that is due at this time, skipping any that came too late. True when it changed.
-    bool advanceTo(double seconds);
-    const Picture& picture() const { return m_picture; }
+    virtual bool advanceTo(double seconds) = 0;
+    virtual const Picture& picture() const = 0;
     /// A damaged movie ends where it can be read no further.
-    bool hasEnded() const { return m_hasEnded; }
+    virtual bool hasEnded() const = 0;
+};
 
-private:
-    struct Decoder;
-
-    explicit Movie(std::unique_ptr<Decoder> decoder);
-
-    std::unique_ptr<Decoder> m_decoder;
-    Picture m_picture;
-    bool m_hasEnded = false;
+/// What the module exports, under the name `ravok_movie_module`.
+struct MovieModule {
+    decltype(&Movie::open) open;
+    decltype(&Movie::decodeSound) decodeSound;
 };
 
 } // namespace ravok

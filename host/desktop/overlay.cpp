@@ -19,7 +19,12 @@ void main() {
 })";
 
 constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+precision highp sampler2D;
+#else
 precision mediump float;
+#endif
 uniform sampler2D picture;
 varying vec2 texel;
 void main() {

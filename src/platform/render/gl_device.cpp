@@ -121,6 +121,11 @@ void copy(Texture& source, const Rect& uv, Texture& target, const PixelRect& are
         const Quad quad = Quad::fromRect(unit, {uv.minX(), uv.maxY(), uv.size.width, -uv.size.height}, {});
         drawTriangles(std::array{quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight}, kQuadIndices);
     }
+    // Copies come in bursts. The software renderer would queue a pass for each, and keep those passes, with the
+    // textures that they read, until a burst as long came again.
+    if (isSoftware()) {
+        glFinish();
+    }
     bindScreen();
 }
 

@@ -13,7 +13,6 @@ namespace ravok {
 
 namespace {
 
-constexpr int kMostHalvings = 3;
 // A little over 2, so that a picture drawn at exactly half its size stays as sharp as it can be.
 constexpr float kMostTexelsPerPixel = 2.2f;
 // Turned quads cost the most by the pixel. From this area on, they are cut to the outline of their paint.
@@ -105,7 +104,7 @@ bool allCorners(const Quad& quad, Test test) {
 /// How often the texture should be halved for the quad that shows it largest.
 int halvingsFor(const Texture& texture, std::span<const Quad> quads, float pixelsPerSquareUnit) {
     const float textureArea = texture.size().width * texture.size().height;
-    int halvings = kMostHalvings;
+    int halvings = Texture::kMostHalvings;
     for (const Quad& quad : quads) {
         const auto area = [&quad](Vec2 Vertex::*member) {
             const Vec2 corner = quad.bottomLeft.*member;
@@ -196,9 +195,7 @@ QuadPlan Renderer::State::plan(const Target& target, const Material& material, s
 
     const Vec2 scale = target.pixelsPerUnit();
     const int halvings = halvingsFor(*picture, quads, std::abs(toWorld.determinant()) * scale.x * scale.y);
-    for (int i = 0; i < halvings; ++i) {
-        plan.state.texture = &plan.state.texture->halved();
-    }
+    plan.state.texture = &picture->halved(halvings);
     if (plan.normal) {
         // Filtering spreads paint by a pixel, and each halving by as much again.
         plan.spread = (2 << halvings) - 1;

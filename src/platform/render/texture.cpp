@@ -100,13 +100,22 @@ unsigned Texture::glName() {
     return m_name;
 }
 
-Texture& Texture::halved() {
-    if (!m_halved) {
-        m_halved = makeRef<Texture>((m_width + 1) / 2, (m_height + 1) / 2);
-        gl::copy(*this, {0.f, 0.f, 1.f, 1.f}, *m_halved, {0, 0, m_halved->width(), m_halved->height()});
-        m_halved->noteChanged();
+Texture& Texture::halved(int times) {
+    if (times == 0) {
+        return *this;
     }
-    return *m_halved;
+    RefPtr<Texture>& copy = m_halved.at(times - 1);
+    if (!copy) {
+        const bool isSourceWanted = times == 1 || m_halved.at(times - 2);
+        Texture& source = halved(times - 1);
+        copy = makeRef<Texture>((source.m_width + 1) / 2, (source.m_height + 1) / 2);
+        gl::copy(source, {0.f, 0.f, 1.f, 1.f}, *copy, {0, 0, copy->width(), copy->height()});
+        copy->noteChanged();
+        if (!isSourceWanted) {
+            m_halved.at(times - 2).reset();
+        }
+    }
+    return *copy;
 }
 
 void Texture::bindAsTarget(bool withDepth) {
@@ -131,7 +140,7 @@ void Texture::noteChanged(std::optional<Coverage> coverage) {
     static std::uint64_t s_lastContentId = 0;
     m_contentId = ++s_lastContentId;
     m_coverage = std::move(coverage);
-    m_halved.reset();
+    m_halved = {};
 }
 
 void Texture::applySampling() const {

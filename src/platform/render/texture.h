@@ -5,6 +5,7 @@
 #include "platform/render/coverage.h"
 #include "platform/render/image.h"
 
+#include <array>
 #include <optional>
 
 namespace ravok {
@@ -13,6 +14,8 @@ namespace ravok {
 /// It may be made before there is a GL context: the pixels then wait in memory until they are first drawn.
 class Texture : public Ref {
 public:
+    static constexpr int kMostHalvings = 3;
+
     /// Null for an empty image.
     static Texture* create(Image image);
     /// A transparent texture; null unless both sides are from 1 to Image::kMaxSidePixels.
@@ -52,9 +55,9 @@ public:
     std::uint64_t contentId() const { return m_contentId; }
     /// Whether a copy can stand in for the texture: its pixels stay, and it is sampled in the ordinary way.
     bool isPlainPicture() const { return m_coverage && m_smooth && !m_repeating; }
-    /// A copy of half the size, made on first use. Filtering alone makes a picture sparkle when it is shown at less
-    /// than half its size.
-    Texture& halved();
+    /// A copy whose sides have been halved that often (0 to `kMostHalvings`), made on first use. Filtering alone makes a
+    /// picture sparkle when it is shown at less than half its size.
+    Texture& halved(int times);
     /// Binds a framebuffer that draws into this texture.
     void bindAsTarget(bool withDepth = false);
     /// Records that the pixels have changed, and what is known of the new ones.
@@ -69,7 +72,7 @@ private:
     bool m_repeating = false;
     std::optional<Coverage> m_coverage;
     std::uint64_t m_contentId = 0;
-    RefPtr<Texture> m_halved;
+    std::array<RefPtr<Texture>, kMostHalvings> m_halved; ///< Only the sizes that have been asked for.
     Image m_pendingPixels;
     unsigned m_name = 0;
     unsigned m_framebuffer = 0;

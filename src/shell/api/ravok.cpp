@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_engine.h"
 #include "platform/core/clock.h"
+#include "platform/core/heap.h"
 #include "platform/core/log.h"
 #include "platform/files/file_system.h"
 #include "platform/input/event_dispatcher.h"
@@ -105,6 +106,7 @@ RavokStatus ravok_start(const RavokConfig* config) {
     if (!gl::hasContext()) {
         return RAVOK_NO_GRAPHICS;
     }
+    heap::returnLargeBlocks();
     // Without a folder to save in the child can still play; each save that fails is logged.
     files.setWritablePath(config->data_folder);
     if (!Clock::isTestClock()) {
