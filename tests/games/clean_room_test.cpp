@@ -1,4 +1,4 @@
-#include "games/body/clean_room/clean_room_game.h"
+#include "games/body/clean_room/clean_room_scene.h"
 
 #include "platform/files/file_system.h"
 #include "play/play_test.h"

@@ -1,4 +1,4 @@
-#include "games/body/dressing_table/dressing_table_game.h"
+#include "games/body/dressing_table/dressing_table_scene.h"
 
 #include "framework/hints/tip_arrow_sprite.h"
 #include "play/play_test.h"

@@ -109,21 +109,20 @@ TEST_F(FishTest, EndlessPathIsCutOffCostsOneDrawCallAndGoesAtTheNextTouch) {
 
 TEST_F(FishTest, WaterWobblesAllOverThePond) {
     closeDialog();
-    // Across the starfish on either side, and the shell between the paws.
-    const auto row = [this](Vec2 from) {
-        for (const P013::Fish& each : game.getFish()) {
-            each.node->setVisible(false);
+    for (const P013::Fish& each : game.getFish()) {
+        each.node->setVisible(false);
+    }
+    const Image before = player.game().screenshot();
+    player.wait(1.f);
+    const Image after = player.game().screenshot();
+
+    // Rows of pixels to the left of the paws, above them, between them and to their right.
+    for (const auto& [left, y] : {std::pair{130, 330}, {750, 130}, {630, 680}, {1120, 330}}) {
+        int changed = 0;
+        for (int x = left; x < left + 100; ++x) {
+            changed += std::abs(before.pixel(x, y).r - after.pixel(x, y).r) > 20;
         }
-        std::vector<int> reds;
-        for (float x = 0.f; x < 100.f; x += 5.f) {
-            reds.push_back(player.game().pixelAt(from + Vec2{x, 0.f}).r);
-        }
-        return reds;
-    };
-    for (const Vec2 place : {Vec2{140.f, 440.f}, Vec2{750.f, 640.f}, Vec2{630.f, 80.f}}) {
-        const std::vector<int> before = row(place);
-        player.wait(1.f);
-        EXPECT_FALSE(std::ranges::equal(before, row(place), [](int a, int b) { return std::abs(a - b) < 30; }));
+        EXPECT_GE(changed, 5) << left << ", " << y;
     }
 }
 

@@ -39,6 +39,11 @@ void TipArrowComponent::endTip() {
     }
 }
 
+void TipArrowComponent::dropTip() {
+    endTip();
+    releaseMarkArrow();
+}
+
 bool TipArrowComponent::releaseMarkArrow(const Node* arrow) {
     if (!m_markArrow || m_markArrow.get() != arrow) {
         return false;

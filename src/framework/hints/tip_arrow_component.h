@@ -42,6 +42,8 @@ public:
     }
     /// Hides the marked arrow; it stays marked.
     virtual void endTip();
+    /// Hides it and forgets it, so that the next hint may choose another.
+    void dropTip();
     /// Forgets the mark if it is on that arrow, and says whether it was.
     bool releaseMarkArrow(const Node* arrow);
     void releaseMarkArrow() { m_markArrow.reset(); }

@@ -1,7 +1,9 @@
 #include "framework/nodes/mf_create.h"
 
 #include "platform/scene/color_layer.h"
+#include "platform/scene/progress_timer.h"
 #include "platform/scene/render_texture.h"
+#include "platform/scene/sprite.h"
 
 namespace ravok {
 
@@ -46,6 +48,20 @@ ColorLayer* MFCreate::layerColor_by_rect(Node* parent, const Rect& rect, int zOr
     layer->setPosition(rect.origin);
     parent->addChild(layer, zOrder);
     return layer;
+}
+
+ProgressTimer* MFCreate::progressBar_by_sprite(Sprite* sprite) {
+    ProgressTimer* bar = ProgressTimer::create(sprite);
+    if (!bar) {
+        return nullptr;
+    }
+    sprite->setVisible(false);
+    bar->setMidpoint({0.f, 1.f});
+    bar->setBarChangeRate({1.f, 0.f});
+    bar->setPosition(sprite->getPosition());
+    bar->setRotation(sprite->getRotation());
+    sprite->getParent()->addChild(bar, sprite->getLocalZOrder());
+    return bar;
 }
 
 } // namespace ravok

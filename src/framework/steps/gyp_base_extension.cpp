@@ -17,6 +17,8 @@ namespace {
 constexpr float kShakeDegrees = 15.f;
 constexpr float kShakeSwingSeconds = 1.f;
 constexpr float kShakeRestoreSeconds = 0.1f;
+constexpr const char* kPressAnimation = "aniTap_01";
+constexpr float kPressHoldSeconds = 0.4f;
 constexpr int kFrameZ = 9999;
 
 /// Stops the hint first: an arrow in the middle of its cycle would fade itself in again.
@@ -43,6 +45,17 @@ KZSkeletonAnimation* GYPBaseExtension::replaceTipFinger() {
     }
     m_tipFinger = finger;
     return finger;
+}
+
+Action* GYPBaseExtension::pressAndDrag(KZSkeletonAnimation* finger, Action* drag) {
+    const SkeletonAnimation* press = finger->getAnimation(kPressAnimation);
+    return sequence(fadeIn(kTipFadeSeconds), call([finger] { finger->playAnimation(kPressAnimation); }),
+                    delay((press ? press->duration : 0.f) + kPressHoldSeconds), drag, fadeOut(kTipFadeSeconds));
+}
+
+void GYPBaseExtension::hintLater(int tag, float seconds, std::function<void()> hint) {
+    stopActionByTag(tag);
+    runAction(sequence(delay(seconds), call(std::move(hint))), tag);
 }
 
 void GYPBaseExtension::showTipFinger(Node* node) {

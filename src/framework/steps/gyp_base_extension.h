@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "shell/scene/p_base.h"
@@ -43,6 +44,10 @@ protected:
     /// A new, still transparent finger in place of the one before, for the scene to move. Null when it cannot be
     /// loaded.
     KZSkeletonAnimation* replaceTipFinger();
+    /// One round of a hint for that finger to run: it appears, presses, does `drag` and fades away.
+    static Action* pressAndDrag(KZSkeletonAnimation* finger, Action* drag);
+    /// Shows a hint after a while, in place of any that waits under that action tag.
+    void hintLater(int tag, float seconds, std::function<void()> hint);
 
 private:
     WeakPtr<KZSkeletonAnimation> m_tipFinger;

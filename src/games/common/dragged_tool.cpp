@@ -82,4 +82,11 @@ void DraggedTool::flyOutTo(Vec2 position, std::function<void()> onGone) {
         sequence(easeBackIn(moveTo(kFlyOutSeconds, position)), onGone ? call(std::move(onGone)) : nullptr));
 }
 
+void DraggedTool::dartOff(const Rect& screen) {
+    constexpr float kSeconds = 0.2f;
+    disable();
+    node()->stopAllActions();
+    node()->runAction(easeBackIn(moveTo(kSeconds, {screen.maxX() + screen.size.width / 2.f, node()->getPositionY()})));
+}
+
 } // namespace ravok

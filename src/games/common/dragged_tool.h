@@ -71,6 +71,8 @@ public:
     /// Stops whatever the tool was doing; it then takes a run-up and leaves.
     void flyOut(Exit exit, std::function<void()> onGone);
     void flyOutTo(Vec2 position, std::function<void()> onGone);
+    /// Takes it out of the child's hand for good, and whisks it off to the right of the screen.
+    void dartOff(const Rect& screen);
 
 private:
     KZBase* m_base = nullptr;

@@ -1,5 +1,6 @@
 // What stays put while the room scrolls: the points bar, which a heart flies to, and the album, which a photo flies to.
 
+#include "framework/nodes/mf_create.h"
 #include "framework/nodes/mf_get.h"
 #include "framework/nodes/mf_node.h"
 #include "framework/nodes/mf_particle.h"
@@ -65,15 +66,7 @@ void P032::onSnapshotAfter() {
 
 void P032::initBar() {
     m_bar = getSceneLayout()->getSubLayer("bar");
-    if (KZSprite* front = m_bar ? MFGet::kz_sprite("front", m_bar) : nullptr) {
-        front->setVisible(false);
-        m_progressTimer = ProgressTimer::create(front);
-        m_progressTimer->setMidpoint({0.f, 1.f});
-        m_progressTimer->setBarChangeRate({1.f, 0.f});
-        m_progressTimer->setPosition(front->getPosition());
-        m_progressTimer->setRotation(front->getRotation());
-        m_bar->addChild(m_progressTimer, front->getLocalZOrder());
-    }
+    m_progressTimer = MFCreate::progressBar_by_sprite(m_bar ? MFGet::kz_sprite("front", m_bar) : nullptr);
     refreshUIPos(0.f);
 }
 

@@ -1,4 +1,4 @@
-#include "games/body/clean_room/clean_room_game.h"
+#include "games/body/clean_room/clean_room_scene.h"
 
 #include "play/player.h"
 #include "play/tactic.h"

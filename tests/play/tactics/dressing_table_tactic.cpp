@@ -1,4 +1,4 @@
-#include "games/body/dressing_table/dressing_table_game.h"
+#include "games/body/dressing_table/dressing_table_scene.h"
 
 #include "play/player.h"
 #include "play/tactic.h"

@@ -26,8 +26,7 @@ P006::P006()
     : PetBodyGame({.layoutFile = kLayoutFile,
                    .sound = Singleton<P006Sound>::getInstance(),
                    .burstParticle = GameUtil::getInstance()->m_particleCompleteStep,
-                   .celebrationSeconds = 2.f},
-                  {.throttleKey = "P006_Game_Play_Smile"}) {}
+                   .celebrationSeconds = 2.f}) {}
 
 int P006::componentZ(const Node& /*roleLayer*/) const {
     return zAboveLayout();

@@ -1,6 +1,5 @@
 #include "games/body/bath/blower_game.h"
 
-#include "games/body/common/body_game.h"
 #include "games/body/sound/p006_sound.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/scene/particle_system.h"
@@ -63,7 +62,7 @@ void Game03_06::showArrow() {
 
 void Game03_06::startTool(const Touch& /*touch*/) {
     m_air->resetSystem();
-    schedule(kDryTimer, 0.f, [this](float) { updateCleanWater(); });
+    ocUpdateCleanWater(true);
 
     sound().stopSound(P006Sound::kBlower);
     AudioEngine::instance().setVolume(sound().playSound(P006Sound::kBlower), 0.f);
@@ -72,8 +71,16 @@ void Game03_06::startTool(const Touch& /*touch*/) {
 
 void Game03_06::stopTool() {
     m_air->stopSystem();
-    unschedule(kDryTimer);
+    ocUpdateCleanWater(false);
     Common::sound.setVolumeFadeTo(P006Sound::kBlower, kMotorFadeSeconds, 0.f);
+}
+
+void Game03_06::ocUpdateCleanWater(bool on) {
+    if (on) {
+        schedule(kDryTimer, 0.f, [this](float) { updateCleanWater(); });
+    } else {
+        unschedule(kDryTimer);
+    }
 }
 
 void Game03_06::updateCleanWater() {
@@ -81,7 +88,7 @@ void Game03_06::updateCleanWater() {
     const int wetness = std::max(m_pet->getSlotOpacity(wetSlot()) - (onCoat ? 1 : 0), 0);
     m_pet->setSlotOpacity(wetSlot(), static_cast<std::uint8_t>(wetness));
     if (onCoat) {
-        m_scene->petSmile(true);
+        petSmile(true);
     }
     reportWork(onCoat);
     if (wetness == 0) {

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "games/body/common/tool_step.h"
+#include "games/body/bath/p006_game_base.h"
 
 namespace ravok {
 
 /// Third game of the bath: the coat dries for as long as the blower is held over it.
-class Game03_06 : public ToolStep {
+class Game03_06 : public P006GameBase<ToolStep> {
 public:
-    Game03_06() : ToolStep({.layer = "blowerLayer", .timeline = "blowerIn", .grip = "offest", .keepsToEdge = false}) {}
+    Game03_06() : P006GameBase({.layer = "blowerLayer", .timeline = "blowerIn", .grip = "offest", .keepsToEdge = false}) {}
 
     bool init(BodyGame* scene, int tag) override;
     void stepEnterInit() override;
@@ -23,6 +24,8 @@ private:
     void stopTool() override;
     void showArrow() override;
     void updateTipArrowPos();
+    /// Switches the drying, which goes frame by frame, on or off.
+    void ocUpdateCleanWater(bool on);
     void updateCleanWater();
 
     /// Just the wet coat.

@@ -2,7 +2,6 @@
 
 #include "framework/nodes/mf_particle.h"
 #include "framework/pet/pet.h"
-#include "games/body/common/body_game.h"
 #include "games/body/sound/p006_sound.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
@@ -19,7 +18,7 @@ constexpr int kTwoTonePet = 3;
 } // namespace
 
 Game04_06::Game04_06()
-    : EraseStep({.layer = "clipper", .timeline = "clipperIn"}, {.slot = GameUtil::getInstance()->m_slotSt01,
+    : P006GameBase({.layer = "clipper", .timeline = "clipperIn"}, {.slot = GameUtil::getInstance()->m_slotSt01,
                                                                 .pictureScale = Pet::getExportScale(),
                                                                 .penSize = 1.f,
                                                                 .shareLeftWhenDone = 0.15f}) {}
@@ -50,7 +49,7 @@ void Game04_06::moveTool(KZTouchEvent& event) {
     const bool cut = onCoat && clearPixel(blades, kBladeReach);
     if (cut) {
         dropHair(blades);
-        m_scene->petSmile(true);
+        petSmile(true);
     }
     reportWork(cut);
     if (onCoat) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "games/body/common/erase_step.h"
+#include "games/body/bath/p006_game_base.h"
 
 namespace ravok {
 
 /// Last game of the bath: the clipper shaves the overgrown fur away.
-class Game04_06 : public EraseStep {
+class Game04_06 : public P006GameBase<EraseStep> {
 public:
     Game04_06();
 

@@ -4,7 +4,6 @@
 #include "framework/nodes/mf_get.h"
 #include "framework/nodes/mf_particle.h"
 #include "framework/steps/timer_component.h"
-#include "games/body/common/body_game.h"
 #include "games/body/sound/p006_sound.h"
 #include "platform/action/actions.h"
 #include "toolkit/layout/kz_layer_json.h"
@@ -127,7 +126,7 @@ void Game01_06::updateSpeed(float dt) {
 
 void Game01_06::onStroke() {
     m_hands.runOnce();
-    m_scene->petSmile(true);
+    petSmile(true);
     for (int count = 1 + KZUtils::randomInt(kMostBubblesPerStroke); count > 0 && !m_targets.empty(); --count) {
         showBubble(m_targets.front());
         m_targets.pop_front();
@@ -172,7 +171,7 @@ void Game01_06::finish() {
     m_hands.hide();
     m_scene->addBodySucceedParticle();
     MFDelay::callback(this, kCelebrationSeconds, [this] {
-        m_scene->petSmile(false);
+        petSmile(false);
         stepExit(true);
     });
 }

@@ -5,11 +5,12 @@
 #include "framework/hints/speed_struct.h"
 #include "framework/hints/swipe_hints.h"
 #include "games/body/common/rub_step.h"
+#include "games/body/bath/p006_game_base.h"
 
 namespace ravok {
 
 /// First game of the bath: brisk strokes anywhere on the screen make two hands scrub the pet until it is all foam.
-class Game01_06 : public RubStep {
+class Game01_06 : public P006GameBase<RubStep> {
 public:
     bool init(BodyGame* scene, int tag) override;
     void stepEnter() override;

@@ -1,7 +1,6 @@
 #include "games/body/bath/shower_game.h"
 
 #include "framework/nodes/mf_node.h"
-#include "games/body/common/body_game.h"
 #include "games/body/sound/p006_sound.h"
 #include "platform/action/actions.h"
 #include "platform/scene/particle_system.h"
@@ -125,7 +124,7 @@ void Game02_06::rinse() {
         return true;
     });
     if (rinsed > 0) {
-        m_scene->petSmile(true);
+        petSmile(true);
     }
 }
 

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "games/body/common/tool_step.h"
+#include "games/body/bath/p006_game_base.h"
 
 namespace ravok {
 
 /// Second game of the bath: the shower rinses the bubbles off, and leaves the coat wet.
-class Game02_06 : public ToolStep {
+class Game02_06 : public P006GameBase<ToolStep> {
 public:
-    Game02_06() : ToolStep({.layer = "waterJet", .timeline = "waterJetIn"}) {}
+    Game02_06() : P006GameBase({.layer = "waterJet", .timeline = "waterJetIn"}) {}
 
     bool init(BodyGame* scene, int tag) override;
     void stepEnterInit() override;

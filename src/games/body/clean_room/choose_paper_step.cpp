@@ -2,7 +2,7 @@
 
 #include "framework/nodes/mf_node.h"
 #include "framework/steps/game_common_func.h"
-#include "games/body/clean_room/clean_room_game.h"
+#include "games/body/clean_room/clean_room_scene.h"
 #include "platform/action/actions.h"
 #include "shell/common.h"
 #include "shell/state/game_util.h"
@@ -42,13 +42,17 @@ void P015S4::initScrollLayer() {
 
 void P015S4::stepEnter() {
     P015StepBase::stepEnter();
-    addWallArrow(m_arrows, m_paperFrame);
+    initTipArrows();
     initItems();
     setAllItemEnable(false);
     playStepTimeline("barIn", "common:UI2", [this] {
         m_bar->runAction(
             sequence(moveTo(kRunThroughSeconds, m_bar->getSavedPosition()), call([this] { setAllItemEnable(true); })));
     });
+}
+
+void P015S4::initTipArrows() {
+    addWallArrow(m_arrows, m_paperFrame);
 }
 
 void P015S4::initItems() {

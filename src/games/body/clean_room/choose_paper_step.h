@@ -17,6 +17,7 @@ private:
     };
 
     void initScrollLayer();
+    void initTipArrows();
     void initItems();
     void setAllItemEnable(bool enable);
     bool onWpTouchAble(const Item& item, const Touch& touch);

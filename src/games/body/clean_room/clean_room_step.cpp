@@ -2,7 +2,7 @@
 
 #include "framework/nodes/mf_particle.h"
 #include "framework/steps/game_common_func.h"
-#include "games/body/clean_room/clean_room_game.h"
+#include "games/body/clean_room/clean_room_scene.h"
 #include "games/common/dragged_tool.h"
 #include "games/common/play_timeline.h"
 #include "platform/action/actions.h"
@@ -26,7 +26,7 @@ void P015StepBase::playStepTimeline(const std::string& name, const std::string& 
     Common::sound.play(soundKey);
 }
 
-Node* P015StepBase::addEffect(const std::string& file, Vec2 world) {
+Node* P015StepBase::addParticle(const std::string& file, Vec2 world) {
     return MFParticle::add_WPos(file, m_componentLayer3, kEffectZ, world);
 }
 
@@ -43,11 +43,6 @@ void P015StepBase::addWallArrow(std::vector<TipArrow>& arrows, Node* picture) {
     TipArrow& arrow = arrows.emplace_back();
     arrow.createArrow(m_componentLayer2);
     arrow.holder->followNode(picture, {0.f, -picture->getContentSize().height / 2.f});
-}
-
-void P015StepBase::dropTip() {
-    endTip();
-    releaseMarkArrow();
 }
 
 void P015StepBase::removeArrows(std::vector<TipArrow>& arrows) {

@@ -29,13 +29,11 @@ protected:
     }
     /// Plays a timeline, kept to the edge of the screen, with its sound.
     void playStepTimeline(const std::string& name, const std::string& soundKey, std::function<void()> onEnd = {});
-    Node* addEffect(const std::string& file, Vec2 world);
+    Node* addParticle(const std::string& file, Vec2 world);
     void refreshAdBanner(float seconds);
     /// A finished tool leaves sideways.
     static void slideHome(const DraggedTool& tool, float seconds);
 
-    /// Hides the arrow, and lets the next hint pick another.
-    void dropTip();
     /// An arrow at the middle of a picture that hangs by the middle of its top edge.
     void addWallArrow(std::vector<TipArrow>& arrows, Node* picture);
     static void removeArrows(std::vector<TipArrow>& arrows);

@@ -42,13 +42,8 @@ void P015S3::stepEnter() {
     KZUtils::hideAds();
     scheduleUpdate();
     playStepTimeline("brushIn", "common:movein", [this] {
-        m_brush.arm({.touchAble =
-                         [this](Node*, KZTouchEvent* event) {
-                             m_brush.grab(event->touch, {});
-                             beginTip(m_arrows);
-                             return true;
-                         },
-                     .moving = [this](Node*, KZTouchEvent* event) { onBrushWillMoveTo(event->touch); },
+        m_brush.arm({.touchAble = [this](Node*, KZTouchEvent* event) { return onBrushTouchAble(event->touch); },
+                     .willMoveTo = [this](Node*, KZTouchEvent* event) { return onBrushWillMoveTo(event->touch); },
                      .touchEnded = [this](Node*, KZTouchEvent* event) { onBrushTouchEnded(event->touch); }});
     });
 }
@@ -68,10 +63,16 @@ bool P015S3::initTargets() {
     return m_picture && m_grid.total() > 0;
 }
 
-void P015S3::onBrushWillMoveTo(const Touch& touch) {
+bool P015S3::onBrushTouchAble(const Touch& touch) {
+    m_brush.grab(touch, {});
+    beginTip(m_arrows);
+    return true;
+}
+
+bool P015S3::onBrushWillMoveTo(const Touch& touch) {
     if (!m_isStroking) {
         if (!m_canvas->getContentRectInWorld().contains(m_brush.getShotPoint())) {
-            return;
+            return true;
         }
         m_isStroking = true;
         m_canvas->doTouchBegan(touch);
@@ -81,9 +82,10 @@ void P015S3::onBrushWillMoveTo(const Touch& touch) {
     m_hasNewStrokes = true;
     Common::sound.play("P015:smear");
     checkFinish();
+    return true;
 }
 
-void P015S3::update(float /*dt*/) {
+void P015S3::drawHandle() {
     if (std::exchange(m_hasNewStrokes, false)) {
         m_picture.reveal(*m_canvas);
         m_glue->setTexture(m_picture.getTexture());

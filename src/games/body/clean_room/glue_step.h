@@ -12,13 +12,15 @@ class P015S3 : public P015StepBase {
 public:
     bool init(P015* scene, int stepNumber) override;
     void stepEnter() override;
-    /// Brings the picture up to date with the strokes, once a frame.
-    void update(float dt) override;
+    void update(float /*dt*/) override { drawHandle(); }
 
 private:
     bool initTargets();
-    void onBrushWillMoveTo(const Touch& touch);
+    bool onBrushTouchAble(const Touch& touch);
+    bool onBrushWillMoveTo(const Touch& touch);
     void onBrushTouchEnded(const Touch& touch);
+    /// Brings the picture up to date with the strokes, once a frame.
+    void drawHandle();
     void checkFinish();
     void spreadTheRest();
     void endHandle();

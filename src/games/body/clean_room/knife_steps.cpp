@@ -2,7 +2,7 @@
 
 #include "framework/hints/interactive_animation.h"
 #include "framework/nodes/mf_node.h"
-#include "games/body/clean_room/clean_room_game.h"
+#include "games/body/clean_room/clean_room_scene.h"
 #include "platform/action/actions.h"
 #include "shell/common.h"
 #include "shell/state/game_util.h"
@@ -42,13 +42,13 @@ void P015S6::stepEnter() {
     playStepTimeline("knifeIn", "common:movein", [this] { armKnife(); });
 }
 
-void P015S6::armKnife() {
+void P015S6::initTarget() {
     m_arrows.emplace_back().createArrow(m_componentLayer2, m_line, kArrowDegrees);
-    m_knife.arm({.touchAble =
-                     [this](Node*, KZTouchEvent* event) {
-                         onKnifeTouchAble(event->touch);
-                         return true;
-                     },
+}
+
+void P015S6::armKnife() {
+    initTarget();
+    m_knife.arm({.touchAble = [this](Node*, KZTouchEvent* event) { return onKnifeTouchAble(event->touch); },
                  .willMoveTo = [this](Node*, KZTouchEvent*) { return onKnifeWillMoveTo(); },
                  .touchEnded = [this](Node*, KZTouchEvent*) { onKnifeTouchEnded(); }});
     tipKnife(true);
@@ -64,10 +64,11 @@ void P015S6::tipKnife(bool restart) {
     }
 }
 
-void P015S6::onKnifeTouchAble(const Touch& touch) {
+bool P015S6::onKnifeTouchAble(const Touch& touch) {
     tipKnife(false);
     beginTip(m_arrows);
     m_knife.grab(touch);
+    return true;
 }
 
 bool P015S6::onKnifeWillMoveTo() {
@@ -115,19 +116,16 @@ void P015S7::stepEnter() {
 void P015S7::armCutter() {
     m_furthestX = m_knife.node()->getPositionX();
     m_knife.base()->setVerticalMove(false);
-    m_knife.arm({.touchAble =
-                     [this](Node*, KZTouchEvent*) {
-                         stopDragTip();
-                         return true;
-                     },
+    m_knife.arm({.touchAble = [this](Node*, KZTouchEvent*) { return onKnifeTouchAble(); },
                  .willMoveTo = [this](Node*, KZTouchEvent* event) { return onKnifeWillMoveTo(event->touch); },
                  .moving = [this](Node*, KZTouchEvent*) { onKnifeMoving(); },
-                 .touchEnded =
-                     [this](Node*, KZTouchEvent*) {
-                         Common::sound.stop(kCutSound);
-                         dragTip(m_picture, kHintDrag, kHintAgainSeconds);
-                     }});
+                 .touchEnded = [this](Node*, KZTouchEvent*) { onKnifeTouchEnded(); }});
     dragTip(m_picture, kHintDrag);
+}
+
+bool P015S7::onKnifeTouchAble() {
+    stopDragTip();
+    return true;
 }
 
 bool P015S7::onKnifeWillMoveTo(const Touch& touch) const {
@@ -147,6 +145,11 @@ void P015S7::onKnifeMoving() {
     }
 }
 
+void P015S7::onKnifeTouchEnded() {
+    Common::sound.stop(kCutSound);
+    dragTip(m_picture, kHintDrag, kHintAgainSeconds);
+}
+
 void P015S7::endHandle() {
     m_knife.disable();
     m_line->setVisible(false);
@@ -158,7 +161,7 @@ void P015S7::endHandle() {
 }
 
 void P015S7::stepExit(bool finished) {
-    addEffect(GameUtil::getInstance()->m_particleCompleteEnd, getVisibleCentre());
+    addParticle(GameUtil::getInstance()->m_particleCompleteEnd, getVisibleCentre());
     Common::sound.play("common:complete_end");
     runAction(sequence(delay(kCelebrationSeconds), call([this, finished] {
                            GameUtil::getInstance()->saveXmlInt(P032Save::getInstance()->m_wallPaperKey,

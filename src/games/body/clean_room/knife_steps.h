@@ -22,10 +22,11 @@ public:
     void stepEnter() override;
 
 private:
+    void initTarget();
     void armKnife();
     /// Puts the knife in its resting pose; with `restart` it begins to rock after a while.
     void tipKnife(bool restart);
-    void onKnifeTouchAble(const Touch& touch);
+    bool onKnifeTouchAble(const Touch& touch);
     bool onKnifeWillMoveTo();
     void onKnifeTouchEnded();
 
@@ -42,8 +43,10 @@ public:
 
 private:
     void armCutter();
+    bool onKnifeTouchAble();
     bool onKnifeWillMoveTo(const Touch& touch) const;
     void onKnifeMoving();
+    void onKnifeTouchEnded();
     void endHandle();
 
     KZSprite* m_picture = nullptr;

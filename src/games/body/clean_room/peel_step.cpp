@@ -1,7 +1,7 @@
 #include "games/body/clean_room/peel_step.h"
 
 #include "framework/nodes/mf_node.h"
-#include "games/body/clean_room/clean_room_game.h"
+#include "games/body/clean_room/clean_room_scene.h"
 #include "games/common/stand_in.h"
 #include "platform/action/actions.h"
 #include "platform/core/strings.h"
@@ -51,22 +51,22 @@ void P015S2::stepEnter() {
 
 void P015S2::initTargets() {
     m_tapArea->noClickMoveEffect();
-    m_tapArea->setOnTouchAble([this](Node*, KZTouchEvent*) {
-        stopAllActions();
-        stopTech();
-        return true;
-    });
-    m_tapArea->setOnWillMoveTo([this](Node*, KZTouchEvent* event) {
-        onTapCollisionWillMoveTo(event->stepWorld);
-        return false;
-    });
+    m_tapArea->setOnTouchAble([this](Node*, KZTouchEvent*) { return onTapCollisionTouchAble(); });
+    m_tapArea->setOnWillMoveTo([this](Node*, KZTouchEvent* event) { return onTapCollisionWillMoveTo(event->stepWorld); });
     m_tapArea->setOnTouchEnded([this](Node*, KZTouchEvent*) { onTapCollisionTouchEnded(); });
 }
 
-void P015S2::onTapCollisionWillMoveTo(Vec2 stroke) {
+bool P015S2::onTapCollisionTouchAble() {
+    stopAllActions(); // A hint that is still to come.
+    stopTech();
+    return true;
+}
+
+bool P015S2::onTapCollisionWillMoveTo(Vec2 stroke) {
     if (stroke.x < 0.f && stroke.y > 0.f) {
         tapHandle();
     }
+    return false;
 }
 
 void P015S2::onTapCollisionTouchEnded() {
@@ -84,10 +84,12 @@ void P015S2::tapHandle() {
     m_tapArea->setVisible(false);
     Common::sound.play("P015:uncover");
     m_oldPaper->playAnimation("aniRoll");
-    m_oldPaper->setCompleteListener([this](int, int) {
-        m_oldPaper->setVisible(false);
-        stepExit(true);
-    });
+    m_oldPaper->setCompleteListener([this](int, int) { onRollAnimationEnd(); });
+}
+
+void P015S2::onRollAnimationEnd() {
+    m_oldPaper->setVisible(false);
+    stepExit(true);
 }
 
 void P015S2::playClickTech(float delaySeconds) {

@@ -12,9 +12,11 @@ public:
 
 private:
     void initTargets();
-    void onTapCollisionWillMoveTo(Vec2 stroke);
+    bool onTapCollisionTouchAble();
+    bool onTapCollisionWillMoveTo(Vec2 stroke);
     void onTapCollisionTouchEnded();
     void tapHandle();
+    void onRollAnimationEnd();
     void playClickTech(float delaySeconds);
     void playClickTechOnce();
     void stopTech();

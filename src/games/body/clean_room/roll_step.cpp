@@ -1,7 +1,7 @@
 #include "games/body/clean_room/roll_step.h"
 
 #include "framework/nodes/mf_node.h"
-#include "games/body/clean_room/clean_room_game.h"
+#include "games/body/clean_room/clean_room_scene.h"
 #include "platform/action/actions.h"
 #include "platform/core/strings.h"
 #include "shell/common.h"
@@ -10,6 +10,7 @@
 namespace ravok {
 namespace {
 
+constexpr const char* kClipTimer = "updateClipLayer";
 constexpr float kRollInSeconds = 0.5f;
 constexpr float kBelowScreenTop = 100.f;
 constexpr float kBelowBanner = 50.f;
@@ -36,7 +37,7 @@ void P015S5::stepEnter() {
     P015StepBase::stepEnter();
     initClipLayer();
     initRoll();
-    scheduleUpdate();
+    schedule(kClipTimer, 0.f, [this](float) { changeClipArea(); });
     playStepTimeline("barOut", "common:move");
 }
 
@@ -73,12 +74,10 @@ void P015S5::armRoll() {
     m_rollStart = m_roll->getPositionWorld();
     m_roll->noClickMoveEffect();
     m_roll->setHorizontalMove(false);
-    m_roll->setOnTouchAble([this](Node*, KZTouchEvent*) {
-        stopDragTip();
-        return true;
-    });
-    m_roll->setOnMoving([this](Node*, KZTouchEvent*) { onRollMoving(); });
-    m_roll->setOnTouchEnded([this](Node*, KZTouchEvent*) { dragTip(m_roll, kHintDrag, kHintAgainSeconds); });
+    m_roll->setOnTouchAble(std::bind_front(&P015S5::onRollTouchAble, this));
+    m_roll->setOnWillMoveTo(onRollWillMoveTo);
+    m_roll->setOnMoving(std::bind_front(&P015S5::onRollMoving, this));
+    m_roll->setOnTouchEnded(std::bind_front(&P015S5::onRollTouchEnded, this));
     dragTip(m_roll, kHintDrag);
 }
 
@@ -88,8 +87,17 @@ void P015S5::changeClipArea() {
     m_clipLayer->setClipArea({0.f, y, size.width, size.height - y}, false);
 }
 
-void P015S5::onRollMoving() {
+bool P015S5::onRollTouchAble(Node* /*roll*/, KZTouchEvent* /*event*/) {
+    stopDragTip();
+    return true;
+}
+
+bool P015S5::onRollWillMoveTo(Node* /*roll*/, KZTouchEvent* /*event*/) {
     Common::sound.play("P015:rollPaper");
+    return true;
+}
+
+void P015S5::onRollMoving(Node* /*roll*/, KZTouchEvent* /*event*/) {
     const float y = m_roll->getPositionWorld().y;
     const float lowest =
         m_line->getPositionWorld().y - m_line->getContentSize().height - m_roll->getContentSize().height / 2.f;
@@ -102,8 +110,12 @@ void P015S5::onRollMoving() {
     }
 }
 
+void P015S5::onRollTouchEnded(Node* /*roll*/, KZTouchEvent* /*event*/) {
+    dragTip(m_roll, kHintDrag, kHintAgainSeconds);
+}
+
 void P015S5::endHandle() {
-    unscheduleUpdate();
+    unschedule(kClipTimer);
     stopDragTip();
     m_paper->setVisible(true);
     std::exchange(m_clipLayer, nullptr)->removeFromParent();

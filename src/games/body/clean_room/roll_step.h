@@ -9,14 +9,16 @@ class P015S5 : public P015StepBase {
 public:
     bool init(P015* scene, int stepNumber) override;
     void stepEnter() override;
-    void update(float /*dt*/) override { changeClipArea(); }
 
 private:
     void initClipLayer();
     void initRoll();
     void armRoll();
     void changeClipArea();
-    void onRollMoving();
+    bool onRollTouchAble(Node* roll, KZTouchEvent* event);
+    static bool onRollWillMoveTo(Node* roll, KZTouchEvent* event);
+    void onRollMoving(Node* roll, KZTouchEvent* event);
+    void onRollTouchEnded(Node* roll, KZTouchEvent* event);
     void endHandle();
 
     KZSprite* m_paper = nullptr;

@@ -57,23 +57,20 @@ void P015S1::beforeTipRefresh() {
 
 void P015S1::stepEnter() {
     P015StepBase::stepEnter();
-    m_cleaner.arm({.touchAble =
-                       [this](Node*, KZTouchEvent* event) {
-                           onClearerTouchAble(event->touch);
-                           return true;
-                       },
-                   .moving = [this](Node*, KZTouchEvent*) { onClearerWillMoveTo(); },
+    m_cleaner.arm({.touchAble = [this](Node*, KZTouchEvent* event) { return onClearerTouchAble(event->touch); },
+                   .willMoveTo = [this](Node*, KZTouchEvent*) { return onClearerWillMoveTo(); },
                    .touchEnded = [this](Node*, KZTouchEvent*) { onClearerTouchEnded(); }});
     m_skeleton->playAnimation("aniIdle", true);
 }
 
-void P015S1::onClearerTouchAble(const Touch& touch) {
+bool P015S1::onClearerTouchAble(const Touch& touch) {
     m_cleaner.grab(touch);
     startMotor();
     beginTip(m_targets);
+    return true;
 }
 
-void P015S1::onClearerWillMoveTo() {
+bool P015S1::onClearerWillMoveTo() {
     const Rect nozzle = m_cleaner.getCollisionRect();
     for (Target& target : m_targets) {
         if (!target.heap->getContentRectInWorld().intersects(nozzle)) {
@@ -82,6 +79,7 @@ void P015S1::onClearerWillMoveTo() {
             suckUp(target);
         }
     }
+    return true;
 }
 
 void P015S1::onClearerTouchEnded() {
@@ -112,7 +110,7 @@ void P015S1::suckUp(Target& target) {
     }
     dropTip();
     target.state = HeapState::Shrinking;
-    target.dust = addEffect("particles/dust.plist", target.heap->getPositionWorld());
+    target.dust = addParticle("particles/dust.plist", target.heap->getPositionWorld());
 
     const float smallest = kSwallowedScale * target.heap->getSavedScale();
     const float seconds = std::max(target.heap->getScale() - smallest, 0.f) / kShrinkPerSecond;
@@ -146,7 +144,7 @@ void P015S1::onHeapGone(Target& target) {
     hideParticle(target);
     target.state = HeapState::Gone;
     target.heap->runAction(sequence(scaleTo(kSwallowSeconds, 0.f), hide()));
-    addEffect(GameUtil::getInstance()->m_particleCompleteStep, target.heap->getPositionWorld());
+    addParticle(GameUtil::getInstance()->m_particleCompleteStep, target.heap->getPositionWorld());
     dropTip();
     beginTip(m_targets);
     endHandle();
@@ -161,7 +159,7 @@ void P015S1::endHandle() {
     slideHome(m_cleaner, GameUtil::getInstance()->m_restoreTime);
     runAction(sequence(delay(GameUtil::getInstance()->m_restoreTime + kCelebrationSeconds),
                        call([this] { stepExit(true); })));
-    addEffect(GameUtil::getInstance()->m_particleCompleteStep, kCelebrationPoint);
+    addParticle(GameUtil::getInstance()->m_particleCompleteStep, kCelebrationPoint);
     Common::sound.play("common:complete_step");
 }
 

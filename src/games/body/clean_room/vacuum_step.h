@@ -22,8 +22,8 @@ private:
     };
 
     void initTargets();
-    void onClearerTouchAble(const Touch& touch);
-    void onClearerWillMoveTo();
+    bool onClearerTouchAble(const Touch& touch);
+    bool onClearerWillMoveTo();
     void onClearerTouchEnded();
     void onClearComplete();
     void startMotor();

@@ -59,8 +59,6 @@ public:
     virtual bool petPlayAnimation(const std::string& name, bool skip = false, bool loop = false, int track = 0);
     /// Without `force` the pet first finishes whatever it is enjoying already.
     virtual void petPlayHappyAnimaiton(bool force) = 0;
-    /// The pet likes what the child is doing.
-    virtual void petSmile(bool onlyWhenIdle) { petPlayHappyAnimaiton(!onlyWhenIdle); }
     virtual void petWatchFinger(const Touch& /*touch*/) {}
     virtual void petStopWatching() {}
 

@@ -27,7 +27,7 @@ bool EraseStep::init(BodyGame* scene, int tag) {
         return false;
     }
     const GameUtil& util = *GameUtil::getInstance();
-    const std::string file = util.getPetSlotFile(m_coat.slot, util.getGamePetTag());
+    const std::string file = getSlotFile(util.getGamePetTag());
     m_picture = BrushedPicture(file);
     KZPen* pen = KZPen::create(util.m_penBrushFile);
     if (!m_picture || !pen) {
@@ -48,6 +48,10 @@ bool EraseStep::init(BodyGame* scene, int tag) {
     m_pet->getParent()->addChild(m_canvas, m_pet->getLocalZOrder() + 1);
     m_targets.emplace_back().createArrow(m_componentLayer2);
     return true;
+}
+
+std::string EraseStep::getSlotFile(int petTag) const {
+    return GameUtil::getInstance()->getPetSlotFile(m_coat.slot, petTag);
 }
 
 void EraseStep::stepEnterInit() {

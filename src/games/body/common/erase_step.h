@@ -49,6 +49,7 @@ protected:
     bool finishIfClean();
 
 private:
+    std::string getSlotFile(int petTag) const;
     bool calPixel() const { return m_grid.shareLeft() <= m_coat.shareLeftWhenDone; }
     void updatePropPos();
 

@@ -1,6 +1,7 @@
 #include "games/body/common/pet_body_game.h"
 
 #include "framework/pet/pet.h"
+#include "platform/core/random.h"
 #include "shell/sound/util_sound.h"
 #include "shell/state/game_util.h"
 #include "toolkit/utils/kz_utils.h"
@@ -11,10 +12,6 @@ namespace {
 constexpr const char* kSmile = "aniSmile";
 constexpr int kSmileIntervalMs = 3000;
 
-const std::string& anyOf(const std::vector<std::string>& names) {
-    return names[KZUtils::randomInt(static_cast<int>(names.size()))];
-}
-
 } // namespace
 
 KZSkeletonAnimation* PetBodyGame::createPet() {
@@ -23,7 +20,7 @@ KZSkeletonAnimation* PetBodyGame::createPet() {
 }
 
 std::string PetBodyGame::chooseIdleAnimation() const {
-    return anyOf(GameUtil::getInstance()->m_idleAnimations);
+    return Random::pick(GameUtil::getInstance()->m_idleAnimations);
 }
 
 Vec2 PetBodyGame::getBodyPosition() const {
@@ -40,19 +37,12 @@ bool PetBodyGame::petPlayAnimation(const std::string& name, bool skip, bool loop
 
 void PetBodyGame::petPlayHappyAnimaiton(bool /*force*/) {
     if (isPetIdle()) {
-        petPlayAnimation(anyOf(GameUtil::getInstance()->m_happyAnimations));
+        petPlayAnimation(Random::pick(GameUtil::getInstance()->m_happyAnimations));
     }
 }
 
-void PetBodyGame::petSmile(bool onlyWhenIdle) {
-    if (onlyWhenIdle && !isPetIdle()) {
-        return;
-    }
-    if (KZUtils::canClick(m_smiles.throttleKey, kSmileIntervalMs)) {
-        petPlayAnimation(kSmile);
-    } else if (m_smiles.alwaysVoiced) {
-        playHappyVoice();
-    }
+bool PetBodyGame::petSmileIfDue(const std::string& throttleKey) {
+    return KZUtils::canClick(throttleKey, kSmileIntervalMs) && petPlayAnimation(kSmile);
 }
 
 void PetBodyGame::petWatchFinger(const Touch& touch) {

@@ -14,28 +14,20 @@ public:
     void petPlayHappyAnimaiton(bool force) override;
     void petWatchFinger(const Touch& touch) override;
     void petStopWatching() override;
-    /// At most every few seconds.
-    void petSmile(bool onlyWhenIdle) override;
+
+    bool isPetIdle() const;
+    /// False, and nothing happens, within a few seconds of the last smile under that key.
+    bool petSmileIfDue(const std::string& throttleKey);
+    void playHappyVoice() const;
 
 protected:
-    /// How the giggles are rationed.
-    struct Smiles {
-        std::string throttleKey;
-        /// A smile that comes too soon is still heard.
-        bool alwaysVoiced = false;
-    };
-
-    PetBodyGame(Shape shape, Smiles smiles) : BodyGame(std::move(shape)), m_smiles(std::move(smiles)) {}
+    explicit PetBodyGame(Shape shape) : BodyGame(std::move(shape)) {}
 
     KZSkeletonAnimation* createPet() override;
     std::string chooseIdleAnimation() const override;
     Vec2 getBodyPosition() const override;
 
 private:
-    bool isPetIdle() const;
-    void playHappyVoice() const;
-
-    Smiles m_smiles;
     Pet* m_actor = nullptr;
 };
 

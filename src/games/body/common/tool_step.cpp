@@ -87,13 +87,11 @@ bool ToolStep::onToolWillMoveTo(Node* /*node*/, KZTouchEvent* event) {
 void ToolStep::onToolTouchEnd(Node* /*node*/, KZTouchEvent* /*event*/) {
     restTool();
     m_hintTimer->restart();
-    m_tool.base()->setEnabled(false, true);
-    m_tool.node()->stopAllActions();
-    InteractiveAnimation::moveWithEndFunc(m_tool.node(), RNAniTypeMove::Quick, m_tool.base()->getSavedPosition(),
-                                          [this] {
-                                              m_tool.base()->setEnabled(true, true);
-                                              m_hintTimer->restart();
-                                          });
+    m_tool.putBackLocked([this] { onToolHome(); });
+}
+
+void ToolStep::onToolHome() {
+    m_hintTimer->restart();
 }
 
 void ToolStep::restTool() {
@@ -106,8 +104,7 @@ void ToolStep::restTool() {
 void ToolStep::reportWork(bool worked) {
     if (worked) {
         m_arrowTimer->stop(true);
-        endTip();
-        releaseMarkArrow();
+        dropTip();
     } else if (!m_arrowTimer->isRunTime() && !getMarkArrow()) {
         m_arrowTimer->restart();
     }

@@ -41,6 +41,8 @@ protected:
     virtual void moveTool(KZTouchEvent& /*event*/) {}
     /// The tool has been dropped, or its work is done.
     virtual void stopTool() {}
+    /// The dropped tool is back in its place; the wait for its hint begins anew.
+    virtual void onToolHome();
     /// Points at what is left, usually with `beginTip`, when `reportWork` has had no good news for a while.
     virtual void showArrow() {}
     void tipUseTool(bool show) override;

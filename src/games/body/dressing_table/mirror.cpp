@@ -1,6 +1,6 @@
 // The second phase of the dressing table: the rag wipes the smudges off the mirror.
 
-#include "games/body/dressing_table/dressing_table_game.h"
+#include "games/body/dressing_table/dressing_table_scene.h"
 #include "games/common/fireworks.h"
 #include "platform/action/actions.h"
 #include "platform/core/random.h"
@@ -23,7 +23,6 @@ constexpr float kVanishSeconds = 0.3f;
 
 constexpr int kUsedRagZ = 30;
 constexpr float kSoilSeconds = 0.5f;
-constexpr float kRagOutSeconds = 0.2f;
 
 } // namespace
 
@@ -37,11 +36,7 @@ void P014::initRag() {
         completeRag();
         return;
     }
-    m_rag.arm({.touchAble =
-                   [this](Node*, KZTouchEvent* event) {
-                       onRagTouchAble(event->touch);
-                       return true;
-                   },
+    m_rag.arm({.touchAble = [this](Node*, KZTouchEvent* event) { return onRagTouchAble(event->touch); },
                .moving = [this](Node*, KZTouchEvent*) { onRagMoving(); },
                .touchEnded = [this](Node*, KZTouchEvent*) { onRagTouchEnded(); }});
 
@@ -54,11 +49,12 @@ void P014::initRag() {
     playShakeTip(m_rag.node());
 }
 
-void P014::onRagTouchAble(const Touch& touch) {
+bool P014::onRagTouchAble(const Touch& touch) {
     m_rag.grab(touch);
     stopShakeTip(m_rag.node());
     hideTipArrows();
     showTipArrow(Random::pick(m_blots));
+    return true;
 }
 
 void P014::onRagMoving() {
@@ -98,11 +94,7 @@ void P014::onBlotWiped(KZSprite* blot) {
         }
         return;
     }
-    m_rag.disable();
-    Node* rag = m_rag.node();
-    const Vec2 outOfSight{getVisibleRect().maxX() + getVisibleSize().width / 2.f, rag->getPositionY()};
-    rag->stopAllActions();
-    rag->runAction(easeBackIn(moveTo(kRagOutSeconds, outOfSight)));
+    m_rag.dartOff(getVisibleRect());
     completeRag();
 }
 

@@ -1,7 +1,7 @@
 // The last phase of the dressing table: the powder box opens, and its pieces go into their hollows.
 
 #include "framework/nodes/mf_node.h"
-#include "games/body/dressing_table/dressing_table_game.h"
+#include "games/body/dressing_table/dressing_table_scene.h"
 #include "games/common/fireworks.h"
 #include "platform/action/actions.h"
 #include "platform/core/random.h"
@@ -28,7 +28,6 @@ constexpr std::uint8_t kBlinkOpacity = 170;
 
 constexpr float kTipSeconds = 5.f;
 constexpr Vec2 kTipOffset{15.f, 5.f};
-constexpr float kTipHoldSeconds = 0.4f;
 constexpr float kTipSlideSeconds = 1.f;
 
 } // namespace
@@ -113,7 +112,7 @@ void P014::onBlockTouchAble(const Piece& piece, const Touch& touch) {
         moveTo(GameUtil::getInstance()->m_moveTime, MFNode::touch_Pos(piece.sprite, touch) + kHeldOffset));
     piece.sprite->setLocalZOrder(kHeldZ);
     hideTipFinger();
-    cancelDelayedTip();
+    stopActionByTag(kTipTag);
     Common::sound.play("common:click");
 
     piece.outline->stopAllActions();
@@ -148,7 +147,7 @@ void P014::onBlockTouchEnded(const Piece& piece) {
 
 void P014::delayRandomTipBlock() {
     if (!m_pieces.empty()) {
-        delayTip(kTipSeconds, [this] { fingerTipBlock(Random::pick(m_pieces)); });
+        hintLater(kTipTag, kTipSeconds, [this] { fingerTipBlock(Random::pick(m_pieces)); });
     }
 }
 
@@ -160,10 +159,7 @@ void P014::fingerTipBlock(const Piece& piece) {
     const Vec2 offset = GameUtil::getInstance()->m_fingerOffset + kTipOffset;
     const Vec2 from = piece.sprite->getPositionWorld() + offset;
     const Vec2 to = piece.outline->getPositionWorld() + offset;
-    const SkeletonAnimation* tap = finger->getAnimation("aniTap_01");
-    finger->runAction(repeatForever(sequence(
-        ravok::place(from), fadeIn(kTipFadeSeconds), call([finger] { finger->playAnimation("aniTap_01"); }),
-        delay((tap ? tap->duration : 0.f) + kTipHoldSeconds), moveTo(kTipSlideSeconds, to), fadeOut(kTipFadeSeconds))));
+    finger->runAction(repeatForever(sequence(place(from), pressAndDrag(finger, moveTo(kTipSlideSeconds, to)))));
 }
 
 void P014::completePowderBox() {

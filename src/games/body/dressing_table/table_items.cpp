@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/nodes/mf_node.h"
-#include "games/body/dressing_table/dressing_table_game.h"
+#include "games/body/dressing_table/dressing_table_scene.h"
 #include "games/common/play_timeline.h"
 #include "platform/action/actions.h"
 #include "platform/core/random.h"
@@ -177,7 +177,7 @@ void P014::onBox2dSpriteTouchAble(const LooseItem& item, Vec2 finger) {
         return;
     }
     hideTipArrows();
-    cancelDelayedTip();
+    stopActionByTag(kTipTag);
     // Held halfway to its middle, an item swings less than it would from the finger itself.
     m_world->createMouseJoint(*m_ground, *item.body,
                               {.grabPoint = toMetres(item.sprite->getPositionWorld().lerp(finger, 0.5f)),
@@ -231,7 +231,7 @@ void P014::pointAt(Vec2 world) {
 
 void P014::delayRandomTipArranges() {
     if (!m_looseItems.empty()) {
-        delayTip(kTipSeconds, [this] { pointAt(Random::pick(m_looseItems).sprite->getPositionWorld()); });
+        hintLater(kTipTag, kTipSeconds, [this] { pointAt(Random::pick(m_looseItems).sprite->getPositionWorld()); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "shell/scene/p_base.h"
@@ -35,8 +36,8 @@ public:
         FishState state = FishState::Free;
         Node* target = nullptr; ///< The germ place that it was last sent to.
         Vec2 course;            ///< The direction that it keeps when it has no path.
-        Vec2 waypoint;          ///< The dash that it is swimming to, if `hasWaypoint`.
-        bool hasWaypoint = false;
+        /// The dash that it is swimming to.
+        std::optional<Vec2> waypoint;
     };
 
     static Node* createSceneNode(void* userData);

@@ -104,18 +104,18 @@ void P013::moveFish(Fish& fish, float dt) {
     }
     // What is left of a frame's distance at one dash is swum towards the next, so that the fish never stutters.
     float distance = kSwimPointsPerSecond * dt;
-    while (fish.hasWaypoint || !fish.path->getDashes().empty()) {
-        if (!fish.hasWaypoint) {
+    while (fish.waypoint || !fish.path->getDashes().empty()) {
+        if (!fish.waypoint) {
             headForNextDash(fish);
         }
-        const Vec2 way = fish.waypoint - fish.node->getPosition();
+        const Vec2 way = *fish.waypoint - fish.node->getPosition();
         if (way.length() > distance) {
             fish.node->setPosition(fish.node->getPosition() + way.normalized() * distance);
             return;
         }
         distance -= way.length();
-        fish.node->setPosition(fish.waypoint);
-        fish.hasWaypoint = false;
+        fish.node->setPosition(*fish.waypoint);
+        fish.waypoint.reset();
     }
     if (fish.state == FishState::Sent) {
         eatGerm(fish);
@@ -127,7 +127,6 @@ void P013::moveFish(Fish& fish, float dt) {
 void P013::headForNextDash(Fish& fish) {
     const DashedPath::Dash dash = fish.path->takeOldest();
     fish.waypoint = dash.middle;
-    fish.hasWaypoint = true;
     fish.course = directionOf(dash.headingRadians);
     const float seconds = fish.node->getPosition().distance(dash.middle) / kSwimPointsPerSecond;
     turn(*fish.node, easeSineIn(rotateTo(seconds, rotationFacing(fish.course))));

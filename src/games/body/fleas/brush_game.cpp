@@ -2,7 +2,6 @@
 
 #include "framework/nodes/mf_node.h"
 #include "framework/nodes/mf_particle.h"
-#include "games/body/common/body_game.h"
 #include "games/body/fleas/p007_sound.h"
 #include "shell/state/game_util.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
@@ -19,7 +18,7 @@ constexpr int kCrumbsAbovePetZ = 10;
 } // namespace
 
 Game01_07::Game01_07()
-    : EraseStep({.layer = "brush", .timeline = "brushIn", .leavesSilently = true},
+    : P007GameBase({.layer = "brush", .timeline = "brushIn", .leavesSilently = true},
                 {.slot = GameUtil::getInstance()->m_slotBlot,
                  .pictureScale = 1.f,
                  .penSize = 0.5f,
@@ -47,7 +46,7 @@ void Game01_07::moveTool(KZTouchEvent& event) {
     }
     sound().playSoundIfNotPlay(P007Sound::kBrush);
     if (clearPixel(event.touch.location, m_reach)) {
-        m_scene->petSmile(true);
+        petSmile();
     }
     if (KZUtils::canClick("GAME07_01_BLOT_PARTICLE", kCrumbIntervalMs)) {
         MFParticle::add_by_node("particles/blot.plist", m_pet->getParent(), m_tool.part("tool"),

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "games/body/common/erase_step.h"
+#include "games/body/fleas/p007_game_base.h"
 
 namespace ravok {
 
 /// First game of the flea hunt: the brush rubs the dirt out of the coat.
-class Game01_07 : public EraseStep {
+class Game01_07 : public P007GameBase<EraseStep> {
 public:
     Game01_07();
 

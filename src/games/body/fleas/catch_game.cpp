@@ -1,10 +1,12 @@
 #include "games/body/fleas/catch_game.h"
 
+#include <algorithm>
+#include <array>
+
 #include "framework/nodes/mf_actions.h"
 #include "framework/nodes/mf_create.h"
 #include "framework/nodes/mf_get.h"
 #include "framework/nodes/mf_particle.h"
-#include "games/body/common/body_game.h"
 #include "games/body/fleas/lice.h"
 #include "games/body/fleas/p007_sound.h"
 #include "games/body/fleas/spotlight.h"
@@ -27,6 +29,15 @@ constexpr const char* kSpawnTimer = "updateShowLice";
 constexpr float kCatchBonusSeconds = 0.5f;
 constexpr float kHalfway = 0.5f;
 constexpr float kCelebrationSeconds = 0.5f;
+
+/// The wait between two fleas while at least so many are still needed.
+struct Pace {
+    int leastNeeded;
+    float shortestSeconds;
+    float longestSeconds;
+};
+/// The last few come quickly, so that the end does not drag.
+constexpr std::array<Pace, 3> kPaces{{{7, 0.8f, 1.4f}, {4, 0.4f, 0.7f}, {0, 0.f, 0.3f}}};
 
 bool s_needsTeaching = true;
 
@@ -68,8 +79,7 @@ void Game02_07::stepEnterInit() {
 
 void Game02_07::stepEnter() {
     BodyStep::stepEnter();
-    KZUtils::hideAds();
-    m_scene->refreshAdBanner(0.f);
+    hideAds();
 
     const auto showCloseUp = [this] {
         m_coat->setVisible(true);
@@ -85,9 +95,7 @@ void Game02_07::stepEnter() {
 void Game02_07::switchMusicAndBanner() {
     KZUtils::stopBackgroundMusic();
     Common::sound.playBackgroundMusic("BGM:BGM4");
-    m_scene->refreshAdBanner(0.f);
-    // The score bar needs the top of the screen.
-    Common::showAds(false);
+    showAds(false); // The score bar needs the top of the screen.
 }
 
 // The lesson
@@ -100,6 +108,7 @@ void Game02_07::teachInit() {
             m_layout->addChild(m_spotlight, m_scene->zAboveLayout());
             m_componentLayer3->setLocalZOrder(m_scene->zAboveLayout());
             flea->setEnabled(false, true);
+            flea->setOnTouchAble([this, flea](Node*, KZTouchEvent*) { return onTeachLiceTouchAble(flea); });
             flea->setMoveStopCallBack([this](Lice* stopped) { teachLiceMoveUpEnd(stopped); });
             return;
         }
@@ -111,7 +120,14 @@ void Game02_07::teachLiceMoveUpEnd(Lice* flea) {
     m_spotlight->focusOn(flea->getPositionWorld(), [flea] { flea->setEnabled(true, true); });
 }
 
-void Game02_07::teachEnd() {
+bool Game02_07::onTeachLiceTouchAble(Lice* flea) {
+    m_spotlight->dismiss();
+    catchFlea(flea, [this, flea] { teachEnd(flea); });
+    return true;
+}
+
+void Game02_07::teachEnd(Lice* flea) {
+    cloneLiceMoveEnd(flea);
     std::exchange(m_spotlight, nullptr)->removeFromParent();
     gameBeginInit();
 }
@@ -132,13 +148,10 @@ void Game02_07::updateShowLice(float dt) {
     }
 }
 
-/// The last few fleas come quickly, so that the end does not drag.
 float Game02_07::randomNextTime() const {
     const int needed = getNeedHitLiceNumber();
-    if (needed > 6) {
-        return Random::range(0.8f, 1.4f);
-    }
-    return needed > 3 ? Random::range(0.4f, 0.7f) : Random::range(0.f, 0.3f);
+    const Pace& pace = *std::ranges::find_if(kPaces, [needed](const Pace& each) { return needed >= each.leastNeeded; });
+    return Random::range(pace.shortestSeconds, pace.longestSeconds);
 }
 
 /// Null, leaving the passage and the line free, when the flea or its path cannot be loaded.
@@ -173,6 +186,11 @@ bool Game02_07::onLiceTouchAble(Lice* flea) {
     if (!flea->canTouch()) {
         return false;
     }
+    catchFlea(flea, [this, flea] { cloneLiceMoveEnd(flea); });
+    return true;
+}
+
+void Game02_07::catchFlea(Lice* flea, std::function<void()> onAtBar) {
     addHitTimes(1);
     liceMoveEnd(flea);
     MFParticle::add_WPos("particles/beTouch.plist", m_componentLayer3, 0, flea->getPositionWorld());
@@ -181,17 +199,12 @@ bool Game02_07::onLiceTouchAble(Lice* flea) {
     flea->stopAllActions();
     flea->setEnabled(false, true);
     flea->setVisible(false);
-    if (m_spotlight) {
-        m_spotlight->dismiss();
-    }
-    flyToBar(flea->hit(), [this, flea] {
-        flea->removeFromParent();
-        addScoreNumber(1);
-        if (m_spotlight) {
-            teachEnd();
-        }
-    });
-    return true;
+    flyToBar(flea->hit(), std::move(onAtBar));
+}
+
+void Game02_07::cloneLiceMoveEnd(Lice* flea) {
+    flea->removeFromParent();
+    addScoreNumber(1);
 }
 
 void Game02_07::addHitTimes(int count) {

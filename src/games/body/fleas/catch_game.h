@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/body/common/body_step.h"
+#include "games/body/fleas/p007_game_base.h"
 #include "games/body/fleas/flea_places.h"
 
 namespace ravok {
@@ -13,7 +14,7 @@ class Spotlight;
 
 /// Second game of the flea hunt: in a close-up of the coat the child taps fleas, which fly into a score bar. The first
 /// time in a run of the program, one flea stops in a spotlight to show how.
-class Game02_07 : public BodyStep {
+class Game02_07 : public P007GameBase<BodyStep> {
 public:
     static constexpr int kHitsNeeded = 20;
 
@@ -33,13 +34,17 @@ private:
     void switchMusicAndBanner();
     void teachInit();
     void teachLiceMoveUpEnd(Lice* flea);
-    void teachEnd();
+    bool onTeachLiceTouchAble(Lice* flea);
+    void teachEnd(Lice* flea);
     void gameBeginInit();
     void updateShowLice(float dt);
     float randomNextTime() const;
     Lice* releaseFlea(int passage, int line, bool stopHalfway);
     void liceMoveEnd(const Lice* flea);
     bool onLiceTouchAble(Lice* flea);
+    /// Hides the flea, and sends its picture to the bar.
+    void catchFlea(Lice* flea, std::function<void()> onAtBar);
+    void cloneLiceMoveEnd(Lice* flea);
     void addHitTimes(int count);
     void gameEnd();
 

@@ -2,10 +2,10 @@
 
 #include "games/body/fleas/catch_game.h"
 
+#include "framework/nodes/mf_create.h"
 #include "framework/nodes/mf_get.h"
 #include "framework/nodes/mf_node.h"
 #include "framework/nodes/mf_particle.h"
-#include "games/body/common/body_game.h"
 #include "games/body/fleas/p007_sound.h"
 #include "platform/action/actions.h"
 #include "platform/core/strings.h"
@@ -36,14 +36,7 @@ bool Game02_07::initBar() {
     }
     m_barLayer->setVisible(false);
     m_scoreLabel->setString(getProgressLabelWords());
-    m_barSprite->setVisible(false);
-
-    m_progressBar = ProgressTimer::create(m_barSprite);
-    m_progressBar->setMidpoint({0.f, 1.f});
-    m_progressBar->setBarChangeRate({1.f, 0.f});
-    m_progressBar->setPosition(m_barSprite->getPosition());
-    m_progressBar->setRotation(m_barSprite->getRotation());
-    m_barLayer->addChild(m_progressBar, m_barSprite->getLocalZOrder());
+    m_progressBar = MFCreate::progressBar_by_sprite(m_barSprite);
     return true;
 }
 

@@ -13,7 +13,7 @@ int FleaPlaces::pickFree(const std::vector<Place>& places) {
             free.push_back(index + 1);
         }
     }
-    return free.empty() ? 0 : free[Random::below(static_cast<int>(free.size()))];
+    return free.empty() ? 0 : Random::pick(free);
 }
 
 bool FleaPlaces::exist(int passage, int line) const {

@@ -20,8 +20,7 @@ void P007::asyncLoadSceneResource() {
 }
 
 P007::P007()
-    : PetBodyGame({.layoutFile = kLayoutFile, .sound = Singleton<P007Sound>::getInstance()},
-                  {.throttleKey = "P007_Game_Play_Smile", .alwaysVoiced = true}) {}
+    : PetBodyGame({.layoutFile = kLayoutFile, .sound = Singleton<P007Sound>::getInstance()}) {}
 
 int P007::componentZ(const Node& roleLayer) const {
     return roleLayer.getLocalZOrder() + 1;

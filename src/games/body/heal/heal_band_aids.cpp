@@ -82,7 +82,7 @@ bool P012::onBandAidTouchAble(const BandAidItem& item, const Touch& touch) {
 }
 
 void P012::onBandAidClick(const BandAidItem& item) {
-    Wound& wound = anyOf(m_uncoveredWounds);
+    Wound& wound = *Random::pick(m_uncoveredWounds);
     claimWound(wound, item);
     KZSprite* bandAid = takeBandAid(item);
     bandAid->runAction(sequence(moveTo(kFlightSeconds, MFNode::pos_to_other(wound.sprite, bandAid)),
@@ -97,7 +97,7 @@ void P012::onBandAidWillMoveTo(const BandAidItem& item, KZTouchEvent& event) {
         m_bar->pauseScroll();
         m_carriedBandAid = takeBandAid(item);
         m_carriedBandAid->runAction(moveTo(kToFingerSeconds, underFinger), kToFingerTag);
-        showTipArrow(anyOf(m_uncoveredWounds).sprite);
+        showTipArrow(Random::pick(m_uncoveredWounds)->sprite);
         return;
     }
     if (!m_carriedBandAid) {

@@ -4,7 +4,7 @@
 
 #include "games/body/heal/heal_scene.h"
 #include "games/common/play_timeline.h"
-#include "platform/action/actions.h"
+#include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "shell/common.h"
 #include "toolkit/sprites/kz_sprite.h"
@@ -13,7 +13,6 @@ namespace ravok {
 namespace {
 
 constexpr int kSalveLayers = 3;
-constexpr float kExitSeconds = 0.2f;
 
 } // namespace
 
@@ -39,7 +38,7 @@ void P012::armSalve() {
 
 bool P012::onSalveTouchAble(Node* node, KZTouchEvent* event) {
     m_salveInHand = true;
-    stopAllActionsByTag(kIdleHintTag);
+    stopActionByTag(kIdleHintTag);
     m_salve.grab(event->touch, {});
     stopShakeTip(node);
     tipSalveWound();
@@ -57,7 +56,7 @@ void P012::onSalveMoving(Node* /*node*/, KZTouchEvent* /*event*/) {
 void P012::onSalveTouchEnded(Node* node, KZTouchEvent* /*event*/) {
     m_salveInHand = false;
     m_currentSalveWound = nullptr;
-    stopAllActionsByTag(kArrowHintTag);
+    stopActionByTag(kArrowHintTag);
     hideTipArrows();
     hintLater(kIdleHintTag, kLaterHintSeconds, [node] { playShakeTip(node); });
     m_salve.putBack();
@@ -100,20 +99,15 @@ void P012::onSalveLayerAdded(Wound& wound) {
 
 void P012::putSalveAway() {
     m_salveInHand = false;
-    stopAllActionsByTag(kIdleHintTag);
+    stopActionByTag(kIdleHintTag);
     hideTipArrows();
-    m_salve.disable();
+    m_salve.dartOff(getVisibleRect());
     Common::sound.play("common:movein");
-
-    Node* tube = m_salve.node();
-    const Vec2 outside{getVisibleRect().maxX() + getVisibleSize().width / 2.f, tube->getPositionY()};
-    tube->stopAllActions();
-    tube->runAction(easeBackIn(moveTo(kExitSeconds, outside)));
 }
 
 void P012::tipSalveWound() {
     if (m_salveInHand && !hasTipArrows() && std::ranges::none_of(m_salveWounds, &Wound::isBeingSalved)) {
-        showTipArrow(anyOf(m_salveWounds).sprite);
+        showTipArrow(Random::pick(m_salveWounds)->sprite);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "framework/nodes/mf_node.h"
 #include "games/common/play_timeline.h"
 #include "platform/action/actions.h"
-#include "platform/core/random.h"
 #include "shell/common.h"
 #include "shell/loading/loading.h"
 #include "shell/loading/p_loader.h"
@@ -128,15 +127,6 @@ void P012::onLandedInBucket(const std::function<void()>& onLanded) {
 }
 
 // What the phases share
-
-void P012::hintLater(int tag, float seconds, std::function<void()> hint) {
-    stopAllActionsByTag(tag);
-    runAction(sequence(delay(seconds), call(std::move(hint))), tag);
-}
-
-P012::Wound& P012::anyOf(const Wounds& wounds) {
-    return *wounds[Random::below(static_cast<int>(wounds.size()))];
-}
 
 void P012::crossFade(KZSprite& sprite, const std::string& file) {
     if (!sprite.getSpriteFileName().empty()) {

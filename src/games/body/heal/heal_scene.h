@@ -67,9 +67,6 @@ private:
     void throwInBucket(Node* node, std::function<void()> onLanded);
     void flyIntoBucket(Node* node, std::function<void()> onLanded);
     void onLandedInBucket(const std::function<void()>& onLanded);
-    /// Replaces the waiting hint of that tag.
-    void hintLater(int tag, float seconds, std::function<void()> hint);
-    static Wound& anyOf(const Wounds& wounds);
     static void crossFade(KZSprite& sprite, const std::string& file);
     static void playEffectOn(Node* node, const std::string& file);
     static void moveToParent(Node* node, Node* parent, int z);

@@ -38,10 +38,8 @@ constexpr float kStretchPerPoint = 0.3f / 22.f;
 constexpr float kSnapBackSeconds = 0.1f;
 constexpr float kRelaxSeconds = 0.2f;
 
-constexpr const char* kTipTap = "aniTap_01";
 constexpr float kTipGripShare = 2.f / 3.f;
 constexpr Vec2 kTipPull = kThornAxis * 2.f;
-constexpr float kTipHoldSeconds = 0.4f;
 constexpr float kTipPullSeconds = 1.f;
 
 } // namespace
@@ -118,7 +116,7 @@ bool P012::onThornTouchAble(Wound& wound) {
         return false;
     }
     hideTipFinger();
-    stopAllActionsByTag(kIdleHintTag);
+    stopActionByTag(kIdleHintTag);
     for (KZSkeletonAnimation* paw : m_paws) {
         paw->pauseAllAnimation();
     }
@@ -204,18 +202,15 @@ void P012::tipThornLater(float seconds) {
 
 void P012::tipRandomThorn() {
     if (KZSkeletonAnimation* finger = m_thornWounds.empty() ? nullptr : replaceTipFinger()) {
-        tipThorn(finger, anyOf(m_thornWounds));
+        tipThorn(finger, *Random::pick(m_thornWounds));
     }
 }
 
 void P012::tipThorn(KZSkeletonAnimation* finger, const Wound& wound) {
     const Vec2 grip = wound.thorn->getPositionWorld() + wound.thorn->getContentSize().toVec2() * kTipGripShare;
     finger->setPosition(grip + GameUtil::getInstance()->m_fingerOffset);
-    const SkeletonAnimation* tap = finger->getAnimation(kTipTap);
     // A touch on any thorn hides the finger and so ends this round before the thorn can be gone.
-    finger->runAction(sequence(fadeIn(kTipFadeSeconds), call([finger] { finger->playAnimation(kTipTap); }),
-                               delay((tap ? tap->duration : 0.f) + kTipHoldSeconds), moveBy(kTipPullSeconds, kTipPull),
-                               fadeOut(kTipFadeSeconds), call([finger, &wound] { tipThorn(finger, wound); })));
+    finger->runAction(sequence(pressAndDrag(finger, moveBy(kTipPullSeconds, kTipPull)), call([finger, &wound] { tipThorn(finger, wound); })));
 }
 
 } // namespace ravok

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/nodes/mf_particle.h"
-#include "games/body/common/body_game.h"
 #include "games/body/massage/p008_sound.h"
 #include "platform/core/clock.h"
 #include "platform/core/strings.h"
@@ -23,7 +22,7 @@ constexpr int kTwoTonePet = 3;
 } // namespace
 
 Game01_08::Game01_08()
-    : ToolStep({.layer = "comb", .timeline = "combIn", .keepsToEdge = false, .hintDelaySeconds = 1.f}) {}
+    : P008GameBase({.layer = "comb", .timeline = "combIn", .keepsToEdge = false, .hintDelaySeconds = 1.f}) {}
 
 bool Game01_08::init(BodyGame* scene, int tag) {
     if (!ToolStep::init(scene, tag)) {
@@ -90,7 +89,7 @@ void Game01_08::comb(KZSprite& tuft) {
     const int pet = GameUtil::getInstance()->getGamePetTag();
     MFParticle::add_WPos(strFormat("particles/hairFly_%02d%s.plist", pet, pet == kTwoTonePet ? "_02" : ""),
                          m_componentLayer3, 0, tuft.getPositionWorld());
-    m_scene->petPlayHappyAnimaiton(false);
+    petPlayHappyAnimation(false);
 
     const int opacity = std::max(tuft.getOpacity() - kOpacityPerStroke, 0);
     tuft.setOpacity(static_cast<std::uint8_t>(opacity));

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "games/body/common/tool_step.h"
+#include "games/body/massage/p008_game_base.h"
 
 namespace ravok {
 
 /// First game of the massage: five tangled tufts fade away under the comb, stroke by stroke.
-class Game01_08 : public ToolStep {
+class Game01_08 : public P008GameBase<ToolStep> {
 public:
     /// A tuft, which rides on a bone of the pet.
     struct Target : TipArrow {
@@ -28,6 +29,7 @@ private:
     bool addTarget(int number);
     void startTool(const Touch& /*touch*/) override {}
     void moveTool(KZTouchEvent& event) override;
+    void onToolHome() override {}
     void showArrow() override { beginTip(m_targets); }
     void comb(KZSprite& tuft);
 

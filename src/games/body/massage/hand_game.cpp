@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/nodes/mf_create.h"
 #include "framework/nodes/mf_get.h"
 #include "framework/steps/timer_component.h"
-#include "games/body/common/body_game.h"
 #include "games/body/massage/p008_sound.h"
 #include "platform/action/actions.h"
 #include "platform/core/strings.h"
@@ -30,8 +30,17 @@ constexpr float kFirstHintSeconds = 0.1f;
 
 } // namespace
 
+bool Game03_08::Target::addCounts() {
+    ++strokes;
+    return isFull();
+}
+
+float Game03_08::Target::getCountsPer() const {
+    return static_cast<float>(strokes) / kNeededStrokes;
+}
+
 float Game03_08::Target::getEarned() const {
-    return kNeededAmount * static_cast<float>(strokes) / kNeededStrokes;
+    return kNeededAmount * getCountsPer();
 }
 
 bool Game03_08::Target::isFull() const {
@@ -53,7 +62,8 @@ bool Game03_08::init(BodyGame* scene, int tag) {
     m_targets[0].meter.setDir(SpeedStruct::DIR::X);
     m_targets[1].meter.setDir(SpeedStruct::DIR::Y);
     m_targets[1].hint.setDir(TeachLayer::DIR::Vertical);
-    return initBar();
+    m_progressBar = MFCreate::progressBar_by_sprite(MFGet::child<KZSprite>("bar_front", "barlayer", m_layout));
+    return m_progressBar != nullptr;
 }
 
 bool Game03_08::initTarget(Target& target, int number) {
@@ -71,21 +81,6 @@ bool Game03_08::initTarget(Target& target, int number) {
     target.hand->setVisible(false);
     target.hand->setTimeScale(kHandTimeScale);
     target.hand->setCompleteListener([this, &target](int, int) { onHandComplete(target); });
-    return true;
-}
-
-bool Game03_08::initBar() {
-    auto* picture = MFGet::child<KZSprite>("bar_front", "barlayer", m_layout);
-    m_progressBar = ProgressTimer::create(picture);
-    if (!m_progressBar) {
-        return false;
-    }
-    picture->setVisible(false);
-    m_progressBar->setMidpoint({0.f, 1.f});
-    m_progressBar->setBarChangeRate({1.f, 0.f});
-    m_progressBar->setPosition(picture->getPosition());
-    m_progressBar->setRotation(picture->getRotation());
-    picture->getParent()->addChild(m_progressBar, picture->getLocalZOrder());
     return true;
 }
 
@@ -130,11 +125,8 @@ void Game03_08::tipUseTool(bool show) {
 
 void Game03_08::updateSpeed(float dt) {
     Target& target = *getTargetByStatus();
-    if (detectStroke(dt, false, target.hint)) {
-        ++target.strokes;
-        if (target.isFull()) {
-            stopRubbing();
-        }
+    if (detectStroke(dt, false, target.hint) && target.addCounts()) {
+        stopRubbing();
     }
 }
 
@@ -146,7 +138,7 @@ void Game03_08::updateProgress(float dt) {
     m_progressBar->setPercentage(target.getProgressPer());
     runHandAnimation(target);
     if (target.isNeedAddPer()) {
-        m_scene->petPlayHappyAnimaiton(false);
+        petPlayHappyAnimation(false);
     }
 }
 
@@ -185,7 +177,7 @@ void Game03_08::goToNextTarget() {
         startRubbing();
         tipUseTool(true);
     } else {
-        m_scene->petPlayHappyAnimaiton(true);
+        petPlayHappyAnimation(true);
         m_scene->addBodySucceedParticle();
         stepExit(true);
     }

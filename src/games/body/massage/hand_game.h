@@ -5,6 +5,7 @@
 #include "framework/hints/speed_struct.h"
 #include "framework/hints/swipe_hints.h"
 #include "games/body/common/rub_step.h"
+#include "games/body/massage/p008_game_base.h"
 
 namespace ravok {
 
@@ -12,7 +13,7 @@ class ProgressTimer;
 
 /// Third game of the massage: brisk strokes, first across and then up and down, make two hands knead the red marks
 /// away, a pair at a time.
-class Game03_08 : public RubStep {
+class Game03_08 : public P008GameBase<RubStep> {
 public:
     /// A pair of marks. Strokes earn an amount, and the bar and the hands run after it.
     struct Target {
@@ -24,6 +25,10 @@ public:
         int strokes = 0;
         float shown = 0.f;
 
+        /// Counts one stroke, and says whether that fills the target.
+        bool addCounts();
+        /// The share that has been earned, 0 to 1.
+        float getCountsPer() const;
         float getEarned() const;
         bool isFull() const;
         void addPer(float amount);
@@ -41,7 +46,6 @@ public:
 
 private:
     bool initTarget(Target& target, int number);
-    bool initBar();
     void showHand();
     void startRubbing();
     void tipUseTool(bool show) override;

@@ -7,7 +7,6 @@
 #include "framework/nodes/mf_node.h"
 #include "framework/nodes/mf_particle.h"
 #include "framework/steps/timer_component.h"
-#include "games/body/massage/massage_scene.h"
 #include "games/body/massage/p008_sound.h"
 #include "platform/action/actions.h"
 #include "platform/core/random.h"
@@ -62,11 +61,10 @@ void Game02_08::Target::exchangeBackPlace(Target& other) {
     exchangeImage(redMark, other.redMark);
 }
 
-bool Game02_08::init(P008* scene, int tag) {
+bool Game02_08::init(BodyGame* scene, int tag) {
     if (!BodyStep::init(scene, tag)) {
         return false;
     }
-    m_massage = scene;
     for (int number = 1; number <= kStoneCount; ++number) {
         if (!addTarget(number)) {
             return false;
@@ -177,11 +175,7 @@ bool Game02_08::doWillMoveToAtStaus1(Target& target) {
 
 void Game02_08::onToolTouchEnd(Target& target) {
     m_hintTimer->restart();
-    KZBase* holder = target.holder.base();
-    holder->setEnabled(false, true);
-    target.holder.node()->stopAllActions();
-    InteractiveAnimation::moveWithEndFunc(target.holder.node(), RNAniTypeMove::Quick, holder->getSavedPosition(),
-                                          [holder] { holder->setEnabled(true, true); });
+    target.holder.putBackLocked();
 }
 
 void Game02_08::onStoneLaid(Target& target) {
@@ -195,7 +189,7 @@ void Game02_08::onStoneLaid(Target& target) {
         enterNextSmallStep();
     } else {
         m_hintTimer->restart();
-        m_scene->petPlayHappyAnimaiton(false);
+        petPlayHappyAnimation(false);
     }
 }
 
@@ -203,7 +197,7 @@ void Game02_08::onStoneLaid(Target& target) {
 
 void Game02_08::enterNextSmallStep() {
     tipUseTool(false);
-    m_massage->petPlayHappyLoop();
+    petPlayHappyLoop();
     for (const Target& target : m_targets) {
         target.redMark->setOpacity(0);
         target.redMark->setScale(0.f);
@@ -318,7 +312,7 @@ void Game02_08::showWhatToLift() {
     }
     // The last ones may all be in the air already.
     if (!stones.empty()) {
-        InteractiveAnimation::tip(stones[Random::below(static_cast<int>(stones.size()))], RNAniTypeTip::Pulse,
+        InteractiveAnimation::tip(Random::pick(stones), RNAniTypeTip::Pulse,
                                   kPulseDelaySeconds, 0, false, kPulsePauseSeconds, 1.f);
         m_hintTimer->restart();
     }

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "games/body/common/body_step.h"
+#include "games/body/massage/p008_game_base.h"
 #include "games/common/dragged_tool.h"
 
 namespace ravok {
 
-class P008;
 class ParticleSystem;
 
 /// Second game of the massage: four hot stones are dragged from a tray to their places on the pet's back, warm it
 /// while a clock runs, and are tapped off again.
-class Game02_08 : public BodyStep {
+class Game02_08 : public P008GameBase<BodyStep> {
 public:
     /// One stone, from the tray to the back and away.
     struct Target {
@@ -32,14 +32,13 @@ public:
         void exchangeBackPlace(Target& other);
     };
 
-    bool init(P008* scene, int tag);
+    bool init(BodyGame* scene, int tag) override;
     void stepEnter() override;
     void stepEnterInit() override;
 
     const std::vector<Target>& getTargets() const { return m_targets; }
 
 private:
-    using BodyStep::init;
     enum class Status { Laying, Lifting };
 
     bool addTarget(int number);
@@ -63,7 +62,6 @@ private:
     void showWhereToLay();
     void showWhatToLift();
 
-    P008* m_massage = nullptr;
     /// Complete after `init`, so callbacks may keep references into it.
     std::vector<Target> m_targets;
     Status m_status = Status::Laying;

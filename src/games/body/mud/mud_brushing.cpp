@@ -14,7 +14,6 @@ constexpr float kBrushReach = 40.f;
 constexpr int kEnoughPercent = 90;
 constexpr float kSpotScale = 0.8f;
 constexpr float kSettleSeconds = 0.6f;
-constexpr float kBrushExitSeconds = 0.2f;
 constexpr float kDrySeconds = 0.5f;
 
 std::vector<Node*> hiddenSpots(const Node& mudLayer) {
@@ -108,11 +107,7 @@ void P011::completeOneHand(Paw& paw, KZLayer* mudLayer) {
         return;
     }
     m_task = Task::None;
-    m_brush.disable();
-    Node* brush = m_brush.node();
-    const Vec2 outside{getVisibleRect().maxX() + getVisibleSize().width / 2.f, brush->getPositionY()};
-    brush->stopAllActions();
-    brush->runAction(easeBackIn(moveTo(kBrushExitSeconds, outside)));
+    m_brush.dartOff(getVisibleRect());
     dryMud();
 }
 

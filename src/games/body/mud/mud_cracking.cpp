@@ -34,12 +34,12 @@ void P011::completeBrush() {
         paw.shell->setOnTouchAble(
             [this, &paw](Node*, KZTouchEvent* event) { return onMudShellTouchAble(paw, *event); });
     }
-    hintAfter(kFirstHintSeconds, kShellTipTag, [this] { randomShowTipFingerOnShell(); });
+    hintLater(kShellTipTag, kFirstHintSeconds, [this] { randomShowTipFingerOnShell(); });
 }
 
 bool P011::onMudShellTouchAble(Paw& paw, const KZTouchEvent& event) {
     hideTipFinger();
-    hintAfter(kNextHintSeconds, kShellTipTag, [this] { randomShowTipFingerOnShell(); });
+    hintLater(kShellTipTag, kNextHintSeconds, [this] { randomShowTipFingerOnShell(); });
     KZUtils::playParticle("particles/mud.plist", paw.layer, paw.shell->getLocalZOrder() + 1, true, false, event.point);
     Common::sound.play("P011:tapShell");
     paw.layer->runAction(flinch());
@@ -98,7 +98,7 @@ void P011::randomShowTipFingerOnShell() {
         }
     }
     if (!shells.empty()) {
-        showTipFinger(shells[Random::below(static_cast<int>(shells.size()))]);
+        showTipFinger(Random::pick(shells));
     }
 }
 

@@ -130,11 +130,6 @@ void P011::changeToPaws() {
                                 call([this] { initBrush(); }), removeSelf()));
 }
 
-void P011::hintAfter(float seconds, int tag, std::function<void()> hint) {
-    stopActionByTag(tag);
-    runAction(sequence(delay(seconds), call(std::move(hint))), tag);
-}
-
 void P011::doGameFinish() {
     GYPBaseExtension::doGameFinish();
     Loading::gotoScene(GameNumber::DressHands);

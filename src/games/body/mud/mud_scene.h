@@ -47,8 +47,6 @@ private:
     bool initHands();
     void intro();
     void changeToPaws();
-    /// Replaces the waiting hint of that tag.
-    void hintAfter(float seconds, int tag, std::function<void()> hint);
 
     // Stirring (mud_stirring.cpp)
     void startStirring();

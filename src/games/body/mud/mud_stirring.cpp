@@ -32,7 +32,7 @@ void P011::startStirring() {
     m_stick->noClickMoveEffect();
     m_stick->setOnTouchAble(std::bind_front(&P011::onBowlStickTouchAble, this));
     m_stick->setOnWillMoveTo(std::bind_front(&P011::onBowlStickWillMoveTo, this));
-    hintAfter(kFirstHintSeconds, kStirTipTag, [this] { showStirTip(); });
+    hintLater(kStirTipTag, kFirstHintSeconds, [this] { showStirTip(); });
 }
 
 bool P011::onBowlStickTouchAble(Node* /*stick*/, KZTouchEvent* /*event*/) {
@@ -112,7 +112,7 @@ void P011::hideStirTip() {
             hint->runAction(fadeOut(kQuickFadeSeconds));
         }
     }
-    hintAfter(kNextHintSeconds, kStirTipTag, [this] { showStirTip(); });
+    hintLater(kStirTipTag, kNextHintSeconds, [this] { showStirTip(); });
 }
 
 void P011::completeBowl() {

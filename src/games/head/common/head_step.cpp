@@ -45,11 +45,6 @@ void HeadStep::stopTouches(KZBase* base) {
     base->setEnabled(false, true);
 }
 
-void HeadStep::dropTip() {
-    endTip();
-    releaseMarkArrow();
-}
-
 void HeadStep::removeArrow(const TipArrow& target) {
     if (KZSprite* holder = target.holder) {
         holder->followNode(nullptr);

@@ -31,8 +31,6 @@ protected:
     void exitAfter(float seconds);
     /// Abandons the node's touch, with no further callback, and refuses new ones.
     static void stopTouches(KZBase* base);
-    /// Hides the arrow that shows, so that the next hint may choose another.
-    void dropTip();
     /// Takes a target's arrow and its holder out of the scene.
     static void removeArrow(const TipArrow& target);
     /// Cuts to black, for a change of scenery, and fades back in.

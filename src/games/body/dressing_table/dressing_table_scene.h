@@ -50,10 +50,10 @@ public:
     const std::vector<Piece>& getPieces() const { return m_pieces; }
 
 private:
+    /// The action tag of a hint that is still to come.
+    static constexpr int kTipTag = 8984;
+
     void intro();
-    /// Shows the hint after a while, in place of any that was still to come.
-    void delayTip(float seconds, std::function<void()> showTip);
-    void cancelDelayedTip();
     /// The sounds and sparkle for a thing that has found its place.
     static void praise(Node* thing, const std::string& soundKey);
 
@@ -75,7 +75,7 @@ private:
     // The mirror (mirror.cpp)
 
     void initRag();
-    void onRagTouchAble(const Touch& touch);
+    bool onRagTouchAble(const Touch& touch);
     void onRagMoving();
     void onRagTouchEnded();
     void onBlotWiped(KZSprite* blot);

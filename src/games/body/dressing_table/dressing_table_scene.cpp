@@ -1,6 +1,5 @@
-#include "games/body/dressing_table/dressing_table_game.h"
+#include "games/body/dressing_table/dressing_table_scene.h"
 
-#include "platform/action/actions.h"
 #include "platform/physics/physics_world.h"
 #include "shell/common.h"
 #include "shell/loading/loading.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr const char* kLayoutFile = "game/json/P014_arrange.json";
 constexpr float kIntroSeconds = 0.2f;
-constexpr int kDelayedTipTag = 8984;
 constexpr int kEffectZ = 50;
 
 const PLoader s_loader(GameNumber::DressingTable, P014::createSceneNode, P014::asyncLoadSceneResource);
@@ -61,15 +59,6 @@ void P014::startGame() {
 
 void P014::doGameFinish() {
     Loading::gotoScene(GameNumber::MainSalon);
-}
-
-void P014::delayTip(float seconds, std::function<void()> showTip) {
-    cancelDelayedTip();
-    runAction(sequence(delay(seconds), call(std::move(showTip))), kDelayedTipTag);
-}
-
-void P014::cancelDelayedTip() {
-    stopActionByTag(kDelayedTipTag);
 }
 
 void P014::praise(Node* thing, const std::string& soundKey) {

@@ -1,4 +1,4 @@
-#include "games/body/clean_room/clean_room_game.h"
+#include "games/body/clean_room/clean_room_scene.h"
 
 #include "games/body/clean_room/choose_paper_step.h"
 #include "games/body/clean_room/glue_step.h"
