@@ -66,7 +66,7 @@ TEST(SalonLevelsTest, PointsMakeLevels) {
     const struct {
         int points, index, into, of;
         bool isMax;
-    } kCases[] = {{0, 0, 0, 1, false},   {1, 1, 0, 2, false}, {2, 1, 1, 2, false},
+    } kCases[] = {{0, 0, 0, 1, false},   {1, 1, 0, 2, false},  {2, 1, 1, 2, false},
                   {89, 19, 5, 6, false}, {90, 20, 0, 6, true}, {97, 21, 1, 6, true}};
     for (const auto& c : kCases) {
         const auto level = DecorateManager::getLevelAllInfo(c.points);
@@ -89,8 +89,8 @@ TEST_F(SalonRewardsTest, EveryLevelBringsItsDecorationsAndThenEveryBadge) {
 
         ASSERT_TRUE(player.waitUntil([] { return look::canTouch(node("giftPop/OK")); }, 10.f));
         EXPECT_FALSE(salon().getTouchOn());
-        const std::string icon =
-            level < 20 ? std::to_string(level) : strFormat("20_%d", *badges.insert(DecorateManager::getLastBadge()).first);
+        const std::string icon = level < 20 ? std::to_string(level)
+                                            : strFormat("20_%d", *badges.insert(DecorateManager::getLastBadge()).first);
         EXPECT_EQ(pictureOf("giftPop/icon"), "game/P032_main/icon/" + icon + ".png");
 
         ASSERT_TRUE(salonOpens());
@@ -117,6 +117,16 @@ TEST_F(SalonRewardsTest, PointWithoutALevelOnlyFillsTheBar) {
     EXPECT_NEAR(salon().getProgressTimer()->getPercentage(), 33.3f, 0.1f);
     EXPECT_TRUE(look::canTouch(node("albumIcon")));
     EXPECT_TRUE(isFirstPhotoFiled());
+}
+
+TEST_F(SalonRewardsTest, GoingOutToTheTitleAndBackEarnsNoSecondPoint) {
+    savePoints(3);
+    comeBackFrom(GameNumber::Teeth);
+    ASSERT_TRUE(salonOpens());
+    player.pressBack();
+    ASSERT_TRUE(player.game().waitForScene(GameNumber::Title));
+    player.playUntil(look::salonIsOpen);
+    EXPECT_EQ(decorations().getIntegral(), 4);
 }
 
 TEST_F(SalonRewardsTest, PhotoLeftFromTheLastLaunchIsFiledSilently) {

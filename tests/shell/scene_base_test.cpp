@@ -52,7 +52,7 @@ TEST_F(SceneBase, BackLeavesAGameWithoutItsPointButADressUpWithIt) {
     const std::tuple<GameNumber, GameNumber, int> cases[] = {{GameNumber::CleanRoom, GameNumber::MainSalon, 0},
                                                              {GameNumber::DressHead, GameNumber::MainSalon, 3},
                                                              {GameNumber::Album, GameNumber::MainSalon, 0},
-                                                             {GameNumber::MainSalon, GameNumber::Title, 3}};
+                                                             {GameNumber::MainSalon, GameNumber::Title, 0}};
     for (const auto& [from, to, lastGame] : cases) {
         const BareScene* game = showGame(from);
         GameManager::getInstance()->setLastPlayGameTag(3);

@@ -44,8 +44,8 @@ void PBase::backClick(Node* button) {
     backCallback();
 
     const GameNumber number = getGameNumber();
-    if (number <= GameNumber::CleanRoom || number == GameNumber::Album) {
-        // No game was finished, so the salon must not hand out its point.
+    if (number <= GameNumber::CleanRoom || number == GameNumber::Album || number == GameNumber::MainSalon) {
+        // No game was finished, or its point has been had, so the salon must not hand one out.
         Singleton<GameManager>::getInstance()->setLastPlayGameTag(0);
     }
     umengGameBackExit();
