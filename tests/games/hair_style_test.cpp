@@ -32,13 +32,23 @@ protected:
     P002& game = dynamic_cast<P002&>(player.open(GameNumber::HairStyle));
 };
 
-TEST_F(HairStyleTest, HairThatLooksGoneIsGone) {
-    // One pass, in rows as far apart as they can be without leaving hair between them.
-    for (const auto& [tool, rowHeight] : {std::pair{"scissors", 59.f}, {"clipper", 52.f}}) {
+TEST_F(HairStyleTest, OneStrokeAlongTheHairFinishesIt) {
+    // From the crown, along the middle of the hair on the right. One such stroke rubs all of it out.
+    const std::vector<Vec2> locks{{0.f, -26.f}, {70.f, -28.f}, {135.f, -64.f}, {178.f, -140.f}, {195.f, -290.f}};
+    const std::vector<Vec2> crest{{0.f, 9.f}, {70.f, -2.f}, {130.f, -32.f}, {170.f, -73.f}};
+    for (const auto& [tool, half] : {std::pair{"scissors", locks}, {"clipper", crest}}) {
         player.playUntilStep(tool);
+        const Node* blade = look::named(node(tool), "shot");
+        const Vec2 top = crown();
         player.grab(node(tool));
-        player.scrub(Rect::centredOn(crown() - Vec2{0.f, 90.f}, {560.f, 8.f * rowHeight}), rowHeight,
-                     look::named(node(tool), "shot"));
+        player.carryTo(blade, top + Vec2{300.f, half.back().y});
+        for (auto point = half.rbegin(); point != half.rend(); ++point) {
+            player.carryTo(blade, top + *point);
+        }
+        for (const Vec2 point : half) {
+            player.carryTo(blade, top + Vec2{-point.x, point.y});
+        }
+        player.moveTo(player.finger() - Vec2{20.f, 0.f});
         EXPECT_FALSE(look::canTouch(node(tool))) << tool;
         player.release();
     }
@@ -82,6 +92,15 @@ TEST_F(HairStyleTest, SprayColoursTheHairUntilItIsUndone) {
 
     player.tap(node("hairColor/button"));
     EXPECT_LT(pinkPixels(), before + 100);
+}
+
+TEST_F(HairStyleTest, LeavingInMidCutSilencesTheClipper) {
+    player.playUntilStep("clipper");
+    player.grab(node("clipper"));
+    ASSERT_TRUE(Common::sound.isPlaying("P002:clipper"));
+    player.game().pressBack();
+    ASSERT_TRUE(player.game().waitForScene(GameNumber::MainSalon));
+    EXPECT_FALSE(Common::sound.isPlaying("P002:clipper"));
 }
 
 TEST_F(HairStyleTest, BarIsDeadAfterNext) {

@@ -39,7 +39,7 @@ TEST_F(PaintingTest, GridCountsEachPaintedPixelOnceAndClipsAtItsEdges) {
 
     EXPECT_TRUE(grid.clear({1.f, 1.f}, {100}));
     EXPECT_EQ(grid.shareLeft(), 0.f);
-    grid.restore();
+    grid.clonePixel();
     EXPECT_EQ(grid.shareLeft(), 1.f);
 }
 

@@ -63,7 +63,7 @@ bool CoverageGrid::hasPaintNear(Vec2 point, Reach reach) const {
     return found;
 }
 
-void CoverageGrid::restore() {
+void CoverageGrid::clonePixel() {
     std::ranges::replace(m_cells, Cell::Cleared, Cell::ToDo);
     m_remaining = m_total;
 }

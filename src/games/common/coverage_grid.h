@@ -44,7 +44,7 @@ public:
     /// Whether the picture has paint within reach of the point, cleared or not.
     bool hasPaintNear(Vec2 point, Reach reach) const;
     /// Makes every cell count again.
-    void restore();
+    void clonePixel();
 
 private:
     enum class Cell : std::uint8_t { Blank, ToDo, Cleared };

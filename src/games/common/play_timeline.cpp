@@ -14,4 +14,12 @@ void playTimeline(KZLayerJson* layout, const std::string& name, std::function<vo
     }
 }
 
+void playTimelineFrames(KZLayerJson* layout, const std::string& name, std::function<void()> onEnd) {
+    if (KZActionTimeline* play = layout->playAnimationFramesOnly(name)) {
+        play->setLastFrameCallback(std::move(onEnd));
+    } else {
+        onEnd();
+    }
+}
+
 } // namespace ravok

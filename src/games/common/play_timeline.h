@@ -14,4 +14,7 @@ class KZLayerJson;
 /// when there is nothing to play, so that no game waits for ever.
 void playTimeline(KZLayerJson* layout, const std::string& name, std::function<void()> onEnd = {}, Vec2 offset = {});
 
+/// The same, unshifted, using only the keys inside the range.
+void playTimelineFrames(KZLayerJson* layout, const std::string& name, std::function<void()> onEnd);
+
 } // namespace ravok

@@ -8,13 +8,13 @@
 #include "framework/steps/game_step_base.h"
 #include "games/common/play_timeline.h"
 #include "games/common/stand_in.h"
+#include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "shell/common.h"
 #include "shell/loading/loading.h"
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/layout/kz_layer_json_preload.h"
-#include "toolkit/utils/kz_utils.h"
 
 namespace ravok {
 namespace {
@@ -104,8 +104,7 @@ void HeadGame::beginAnimation() {
 }
 
 void HeadGame::playIdleAnimation() {
-    const std::vector<std::string>& idle = GameUtil::getInstance()->m_idleAnimations;
-    m_pet->playAnimation(idle[KZUtils::randomInt(static_cast<int>(idle.size()))]);
+    m_pet->playAnimation(Random::pick(GameUtil::getInstance()->m_idleAnimations));
 }
 
 void HeadGame::updateAnimation() {

@@ -6,12 +6,12 @@
 #include "framework/steps/game_common_func.h"
 #include "games/common/play_timeline.h"
 #include "platform/action/actions.h"
+#include "platform/core/random.h"
 #include "shell/common.h"
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/scroll/kz_scroll_layer.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
-#include "toolkit/utils/kz_utils.h"
 
 namespace ravok {
 namespace {
@@ -20,7 +20,6 @@ namespace {
 constexpr float kSpaceAfterItems = 100.f;
 constexpr float kRunThroughSeconds = 0.5f;
 constexpr float kTouchedScale = 1.05f;
-constexpr float kPutBackScale = 0.7f;
 constexpr float kSpringBackWaitSeconds = 0.3f;
 constexpr int kSlideToFingerTag = 1;
 
@@ -70,12 +69,12 @@ void ItemBarStep::initItems() {
         item.icon->noClickMoveEffect();
         item.icon->setTouchSwallowsTouches(false); // The list needs the finger too, to scroll.
         item.icon->setOnTouchAble(
-            [this, item](Node*, KZTouchEvent* event) { return onToolTouchAble(item, event->touch); });
+            [this, item](Node*, KZTouchEvent* event) { return onItemTouchAble(item, event->touch); });
         item.icon->setOnWillMoveTo([this, item](Node*, KZTouchEvent* event) {
-            onToolWillMoveTo(item, *event);
+            onItemWillMoveTo(item, *event);
             return false;
         });
-        item.icon->setOnTouchEnded([this, item](Node*, KZTouchEvent* event) { onToolTouchEnded(item, *event); });
+        item.icon->setOnTouchEnded([this, item](Node*, KZTouchEvent* event) { onItemTouchEnded(item, *event); });
         item.icon->saveCurrentProperties();
         m_items.push_back(item);
     }
@@ -88,18 +87,22 @@ void ItemBarStep::initReturnButton(const Node* barLayer) {
         return;
     }
     m_returnButton->noClickMoveEffect();
-    m_returnButton->setOnTouchAble([this](Node*, KZTouchEvent*) {
-        m_returnButton->loadSpriteTexture("game/common/bar/return_click.png", false);
-        Common::sound.play("common:button");
-        return true;
-    });
+    m_returnButton->setOnTouchAble([this](Node*, KZTouchEvent*) { return onButtonTouchAble(); });
     m_returnButton->setOnWillMoveTo([](Node*, KZTouchEvent*) { return false; });
-    m_returnButton->setOnTouchEnded([this](Node*, KZTouchEvent* event) {
-        m_returnButton->loadSpriteTexture("game/common/bar/return_nor.png", false);
-        if (event->isClick() && m_state == State::Open) {
-            onReturnClicked();
-        }
-    });
+    m_returnButton->setOnTouchEnded([this](Node*, KZTouchEvent* event) { onButtonTouchEnded(*event); });
+}
+
+bool ItemBarStep::onButtonTouchAble() {
+    m_returnButton->loadSpriteTexture("game/common/bar/return_click.png", false);
+    Common::sound.play("common:button");
+    return true;
+}
+
+void ItemBarStep::onButtonTouchEnded(const KZTouchEvent& event) {
+    m_returnButton->loadSpriteTexture("game/common/bar/return_nor.png", false);
+    if (event.isClick() && m_state == State::Open) {
+        onReturnClicked();
+    }
 }
 
 // Coming and going
@@ -168,7 +171,7 @@ void ItemBarStep::resumeBar() {
 
 // A finger on an icon
 
-bool ItemBarStep::onToolTouchAble(const Item& item, const Touch& touch) {
+bool ItemBarStep::onItemTouchAble(const Item& item, const Touch& touch) {
     if (m_state != State::Open || m_scene->isRunShowButtonNextAction() || m_list->isScrollPaused() ||
         !m_list->containsTouchLocation(touch)) {
         return false;
@@ -189,7 +192,7 @@ bool ItemBarStep::onToolTouchAble(const Item& item, const Touch& touch) {
     return true;
 }
 
-void ItemBarStep::onToolWillMoveTo(const Item& item, KZTouchEvent& event) {
+void ItemBarStep::onItemWillMoveTo(const Item& item, KZTouchEvent& event) {
     if (m_state == State::Open && isPulledOut(event)) {
         event.setIsClick(false);
         stopTip();
@@ -204,18 +207,18 @@ void ItemBarStep::onToolWillMoveTo(const Item& item, KZTouchEvent& event) {
     }
 }
 
-void ItemBarStep::onToolTouchEnded(const Item& item, const KZTouchEvent& event) {
+void ItemBarStep::onItemTouchEnded(const Item& item, const KZTouchEvent& event) {
     if (m_state == State::Carrying) {
         m_state = State::Waiting;
         onItemDropped(item, event.touch);
     } else if (m_state == State::Open && event.isClick()) {
-        onItemTapped(item);
+        clickHandle(item);
     } else if (m_state == State::Open) {
         springBack(item);
     }
 }
 
-void ItemBarStep::onItemTapped(const Item& item) {
+void ItemBarStep::clickHandle(const Item& item) {
     hintFrom(item);
     springBack(item);
 }
@@ -261,13 +264,13 @@ void ItemBarStep::putToolBack(std::function<void()> onBack) {
     const float seconds = GameUtil::getInstance()->m_restoreTime;
     Node* tool = m_toolOut.node();
     tool->stopAllActions();
-    tool->runAction(
-        sequence(spawn(scaleTo(seconds, kPutBackScale), moveTo(seconds, MFNode::pos_to_other(m_itemOut.icon, tool))),
-                 hide(), call([this] {
-                     m_itemOut.icon->setVisible(true);
-                     resumeBar();
-                 }),
-                 onBack ? call(std::move(onBack)) : nullptr));
+    tool->runAction(sequence(
+        spawn(scaleTo(seconds, m_bar.putBackScale), moveTo(seconds, MFNode::pos_to_other(m_itemOut.icon, tool))),
+        hide(), call([this] {
+            m_itemOut.icon->setVisible(true);
+            resumeBar();
+        }),
+        onBack ? call(std::move(onBack)) : nullptr));
 }
 
 void ItemBarStep::refillItem(float seconds, std::function<void()> onBack) {
@@ -302,6 +305,13 @@ void ItemBarStep::scheduleHints(float intervalSeconds) {
 }
 
 void ItemBarStep::fingerTipInfo() {
+    if (const std::optional<Item> item = getTipTarget(); item && m_state == State::Open) {
+        stopTip();
+        hintFrom(*item);
+    }
+}
+
+std::optional<ItemBarStep::Item> ItemBarStep::getTipTarget() const {
     const Rect window = m_list->getTouchRectInWorld();
     std::vector<Item> inSight;
     for (const Item& item : m_items) {
@@ -310,10 +320,7 @@ void ItemBarStep::fingerTipInfo() {
             inSight.push_back(item);
         }
     }
-    if (m_state == State::Open && !inSight.empty()) {
-        stopTip();
-        hintFrom(inSight[KZUtils::randomInt(static_cast<int>(inSight.size()))]);
-    }
+    return inSight.empty() ? std::nullopt : std::optional(Random::pick(inSight));
 }
 
 void ItemBarStep::hintFrom(const Item& item) {

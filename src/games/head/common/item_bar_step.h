@@ -31,6 +31,8 @@ protected:
         /// What an icon does under the finger. An empty key is silent.
         float tiltDegrees = 15.f;
         std::string touchSound = "common:click";
+        /// What a tool shrinks to on its way back into the bar.
+        float putBackScale = 0.7f;
     };
     struct Item {
         int number = 0; ///< From 1, at the top.
@@ -56,7 +58,7 @@ protected:
     virtual void onItemCarried(const Item& /*item*/, const Touch& /*touch*/) {}
     virtual void onItemDropped(const Item& /*item*/, const Touch& /*touch*/) { putToolBack(); }
     /// By default the finger shows where to drag the item, and the icon springs back.
-    virtual void onItemTapped(const Item& item);
+    virtual void clickHandle(const Item& item);
     virtual void onReturnClicked() {}
     /// Where the hinting finger drags items to, in the world. Without a place there are no hints.
     virtual std::optional<Vec2> getHintTarget() { return {}; }
@@ -87,14 +89,18 @@ private:
 
     void initItems();
     void initReturnButton(const Node* barLayer);
+    bool onButtonTouchAble();
+    void onButtonTouchEnded(const KZTouchEvent& event);
     void setAllItemEnable(bool enable);
     void pauseBar();
     void resumeBar();
-    bool onToolTouchAble(const Item& item, const Touch& touch);
-    void onToolWillMoveTo(const Item& item, KZTouchEvent& event);
-    void onToolTouchEnded(const Item& item, const KZTouchEvent& event);
+    bool onItemTouchAble(const Item& item, const Touch& touch);
+    void onItemWillMoveTo(const Item& item, KZTouchEvent& event);
+    void onItemTouchEnded(const Item& item, const KZTouchEvent& event);
     void scheduleHints(float intervalSeconds);
     void fingerTipInfo();
+    /// One of the items that are in sight, at random.
+    std::optional<Item> getTipTarget() const;
     void hintFrom(const Item& item);
 
     Bar m_bar;

@@ -91,7 +91,7 @@ void P003S3::onItemDropped(const Item& item, const Touch& /*touch*/) {
     }
 }
 
-void P003S3::onItemTapped(const Item& item) {
+void P003S3::clickHandle(const Item& item) {
     Common::sound.play("P015:002");
     showLensOnTool(item.number);
     takeOut(item, m_tool);
@@ -99,10 +99,13 @@ void P003S3::onItemTapped(const Item& item) {
     flyTo(eye, [this, &eye, lens = item.number] { putLensIn(eye, lens); });
 }
 
+Rect P003S3::getEyeCollision(const std::string& slot) const {
+    return Rect::centredOn(m_pet->getSlotWorldPosition(slot), kPupilSize);
+}
+
 bool P003S3::IsInEye(const Item& item) {
     const auto eye = std::ranges::find_if(m_targets, [this](const Target& target) {
-        const Rect pupil{m_pet->getSlotWorldPosition(target.slotName) - kPupilSize.centre(), kPupilSize};
-        return pupil.intersects(m_toolSprite->getContentRectInWorld());
+        return getEyeCollision(target.slotName).intersects(m_toolSprite->getContentRectInWorld());
     });
     if (eye == m_targets.end()) {
         return false;

@@ -27,12 +27,13 @@ private:
 
     DraggedTool onItemTaken(const Item& item, const Touch& touch) override;
     void onItemDropped(const Item& item, const Touch& touch) override;
-    void onItemTapped(const Item& item) override;
+    void clickHandle(const Item& item) override;
     void onReturnClicked() override;
 
     void initTargets();
     void updateArrowPosition();
     void showLensOnTool(int lens);
+    Rect getEyeCollision(const std::string& slot) const;
     bool IsInEye(const Item& item);
     void flyTo(Target& eye, std::function<void()> onArrival = {});
     void putLensIn(Target& eye, int lens);

@@ -8,11 +8,11 @@
 #include "framework/pet/pet.h"
 #include "framework/steps/game_common_func.h"
 #include "platform/action/actions.h"
+#include "platform/core/random.h"
 #include "shell/common.h"
 #include "shell/state/game_util.h"
 #include "toolkit/canvas/kz_canvas.h"
 #include "toolkit/layout/kz_layer_json.h"
-#include "toolkit/utils/kz_utils.h"
 
 namespace ravok {
 namespace {
@@ -45,12 +45,15 @@ bool EyePaintingStep::init(HeadGame* scene, int stepTag) {
     if (!ItemBarStep::init(scene, stepTag)) {
         return false;
     }
+    return initTool() && initTargets() && initScrollLayer({.layer = m_makeUp.barLayer});
+}
+
+bool EyePaintingStep::initTool() {
     m_brush = DraggedTool(m_layout->getSubLayer(m_makeUp.toolLayer));
-    if (!m_brush) {
-        return false;
+    if (m_brush) {
+        m_brush.node()->setVisible(false);
     }
-    m_brush.node()->setVisible(false);
-    return initTargets() && initScrollLayer({.layer = m_makeUp.barLayer});
+    return static_cast<bool>(m_brush);
 }
 
 bool EyePaintingStep::initTargets() {
@@ -58,19 +61,24 @@ bool EyePaintingStep::initTargets() {
         Target& target = m_targets.emplace_back();
         target.slotName = m_makeUp.slots[eye];
         target.guideSlot = m_makeUp.guideSlots[eye];
+        m_pet->setSlotOpacity(target.guideSlot, 0);
         target.canvas = addSlotCanvas(target.slotName, kPenSize, m_brush.getShotPoint() - m_brush.getGripPoint());
-        target.picture = BrushedPicture(getStyleFile(target.slotName, 1));
+        target.picture = BrushedPicture(getEyeFileByTag(target.slotName, 1));
         if (!target.canvas || !target.picture) {
             return false;
         }
-        for (int style = 1; style <= kStyleCount; ++style) {
-            target.grids.emplace_back(getStyleFile(target.slotName, style));
-        }
-        // The pictures are finer than the slot, to stay sharp in this close-up.
-        const float pixelsToThePoint = target.picture.getSize().width / target.canvas->getCanvasSize().width;
-        target.reach = {static_cast<int>(std::lround(kBrushReach * pixelsToThePoint))};
+        initPixel(target);
     }
     return true;
+}
+
+void EyePaintingStep::initPixel(Target& target) const {
+    for (int style = 1; style <= kStyleCount; ++style) {
+        target.grids.emplace_back(getEyeFileByTag(target.slotName, style));
+    }
+    // The pictures are finer than the slot, to stay sharp in this close-up.
+    const float pixelsToThePoint = target.picture.getSize().width / target.canvas->getCanvasSize().width;
+    target.reach = {static_cast<int>(std::lround(kBrushReach * pixelsToThePoint))};
 }
 
 void EyePaintingStep::stepEnter() {
@@ -94,10 +102,10 @@ void EyePaintingStep::nextCallback() {
 // The bar
 
 std::optional<Vec2> EyePaintingStep::getHintTarget() {
-    return m_pet->getSlotWorldPosition(m_targets[KZUtils::randomInt(static_cast<int>(m_targets.size()))].slotName);
+    return m_pet->getSlotWorldPosition(Random::pick(m_targets).slotName);
 }
 
-void EyePaintingStep::onItemTapped(const Item& item) {
+void EyePaintingStep::clickHandle(const Item& item) {
     fingerTip(item.icon->getPositionWorld(), m_pet->getSlotWorldPosition(m_targets[m_eyeToHint].slotName),
               kLidOffsets[m_eyeToHint], false, 0.f);
     m_eyeToHint = 1 - m_eyeToHint;
@@ -150,7 +158,7 @@ void EyePaintingStep::onReturnClicked() {
 void EyePaintingStep::beforePaint(int style) {
     m_paintingBegun = false;
     for (const Target& target : m_targets) {
-        m_pet->setSlotTexture(target.guideSlot, getStyleFile(target.slotName, style));
+        m_pet->setSlotTexture(target.guideSlot, getEyeFileByTag(target.slotName, style));
         m_pet->stopSlotFadeTo(target.slotName);
         if (style == m_style) {
             m_pet->slotFadeIn(target.slotName, util().m_slotFadeTime);
@@ -175,9 +183,9 @@ void EyePaintingStep::resetCanvasAndBaseImage(int style, const Touch& touch) {
         m_pet->stopSlotFadeTo(target.slotName);
         m_pet->setSlotOpacity(target.slotName, 255);
         if (isNew) {
-            target.grids[style - 1].restore();
+            target.grids[style - 1].clonePixel();
             target.canvas->clear(0.f, 0.f, 0.f, 0.f);
-            target.picture.setPicture(getStyleFile(target.slotName, style));
+            target.picture.setPicture(getEyeFileByTag(target.slotName, style));
             target.picture.reveal(*target.canvas);
             m_pet->setSlotTexture(target.slotName, target.picture.getTexture());
         }
@@ -230,7 +238,7 @@ void EyePaintingStep::finishHandle() {
 
 void EyePaintingStep::showWholeStyle() {
     for (const Target& target : m_targets) {
-        m_pet->setSlotTexture(target.slotName, getStyleFile(target.slotName, m_style));
+        m_pet->setSlotTexture(target.slotName, getEyeFileByTag(target.slotName, m_style));
     }
 }
 
@@ -271,7 +279,7 @@ P003S1::P003S1()
                        .timelineOut = "barOut01",
                        .sound = "P003:eyeshadow"}) {}
 
-std::string P003S1::getStyleFile(const std::string& slot, int style) const {
+std::string P003S1::getEyeFileByTag(const std::string& slot, int style) const {
     return util().getPetSlotFile(slot, style == 0 ? 0 : kStyleCount * (m_pet->getPetTag() - 1) + style, kOpenEyeFrame);
 }
 
@@ -291,7 +299,7 @@ P003S2::P003S2()
                        .timelineOut = "barOut02",
                        .sound = "P003:eyelash"}) {}
 
-std::string P003S2::getStyleFile(const std::string& slot, int style) const {
+std::string P003S2::getEyeFileByTag(const std::string& slot, int style) const {
     // A pet's own lashes take the first of its six numbers, so the last style comes after those of all the pets.
     if (style == kStyleCount) {
         return util().getPetFileByTag(slot, style, kOpenEyeFrame);

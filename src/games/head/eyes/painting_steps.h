@@ -37,7 +37,7 @@ protected:
     explicit EyePaintingStep(MakeUp makeUp) : m_makeUp(std::move(makeUp)) {}
 
     /// The picture of a style, with the eye open. Style 0 is the eye without make-up.
-    virtual std::string getStyleFile(const std::string& slot, int style) const = 0;
+    virtual std::string getEyeFileByTag(const std::string& slot, int style) const = 0;
     /// Tells the pet and the finish dialog what the child has settled on.
     virtual void keepStyle(int style) = 0;
 
@@ -56,11 +56,13 @@ private:
     DraggedTool onItemTaken(const Item& item, const Touch& touch) override;
     void onItemCarried(const Item& item, const Touch& touch) override;
     void onItemDropped(const Item& item, const Touch& touch) override;
-    void onItemTapped(const Item& item) override;
+    void clickHandle(const Item& item) override;
     void onReturnClicked() override;
     std::optional<Vec2> getHintTarget() override;
 
+    bool initTool();
     bool initTargets();
+    void initPixel(Target& target) const;
     void beforePaint(int style);
     bool isBrushOnStyle(int style) const;
     void resetCanvasAndBaseImage(int style, const Touch& touch);
@@ -89,7 +91,7 @@ public:
     P003S1();
 
 private:
-    std::string getStyleFile(const std::string& slot, int style) const override;
+    std::string getEyeFileByTag(const std::string& slot, int style) const override;
     void keepStyle(int style) override;
 };
 
@@ -99,7 +101,7 @@ public:
     P003S2();
 
 private:
-    std::string getStyleFile(const std::string& slot, int style) const override;
+    std::string getEyeFileByTag(const std::string& slot, int style) const override;
     void keepStyle(int style) override;
 };
 

@@ -45,7 +45,7 @@ void P004S3::stepEnter() {
     bringIn(m_cucumber, "cukeIn",
             {.touchAble = std::bind_front(&P004S3::onCukeTouchAble, this),
              .willMoveTo = std::bind_front(&P004S3::onCukeWillMoveTo, this),
-             .touchEnded = [this](Node* /*node*/, KZTouchEvent* /*event*/) { m_cucumber.putBack(); }});
+             .touchEnded = std::bind_front(&P004S3::onCukeTouchEnded, this)});
 }
 
 bool P004S3::onCukeTouchAble(Node* node, KZTouchEvent* event) {
@@ -58,6 +58,10 @@ bool P004S3::onCukeTouchAble(Node* node, KZTouchEvent* event) {
 bool P004S3::onCukeWillMoveTo(Node* /*node*/, KZTouchEvent* /*event*/) {
     checkCollision();
     return true;
+}
+
+void P004S3::onCukeTouchEnded(Node* /*node*/, KZTouchEvent* /*event*/) {
+    m_cucumber.putBack();
 }
 
 void P004S3::checkCollision() {

@@ -24,6 +24,7 @@ private:
 
     bool onCukeTouchAble(Node* node, KZTouchEvent* event);
     bool onCukeWillMoveTo(Node* node, KZTouchEvent* event);
+    void onCukeTouchEnded(Node* node, KZTouchEvent* event);
 
     /// Lays the slice on the bare eye that it is over, if there is one.
     void checkCollision();

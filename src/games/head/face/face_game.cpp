@@ -1,10 +1,10 @@
 #include "games/head/face/face_game.h"
 
+#include "framework/pet/pet.h"
 #include "games/head/face/cucumber_step.h"
 #include "games/head/face/mask_steps.h"
 #include "games/head/face/stir_step.h"
 #include "games/head/face/wipe_step.h"
-#include "framework/pet/pet.h"
 #include "platform/core/strings.h"
 #include "shell/loading/p_loader.h"
 #include "toolkit/layout/kz_layer_json.h"

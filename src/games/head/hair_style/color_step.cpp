@@ -16,6 +16,7 @@ namespace ravok {
 namespace {
 
 constexpr float kPenSize = 3.f;
+constexpr float kCanTiltDegrees = 30.f;
 constexpr int kMistZ = 100;
 constexpr const char* kCanvasTimer = "updateCanvasPosition";
 constexpr const char* kSpraySound = "P002:Spray";
@@ -47,7 +48,8 @@ bool P002S4::init(HeadGame* scene, int stepTag) {
     m_nozzle = m_can.part("color");
     m_canvas = addSlotCanvas(hairSlot(), kPenSize, MFNode::world_pos(m_nozzle) - m_can.getGripPoint());
     return m_canSprite && m_nozzle && m_canvas &&
-           initScrollLayer({.layer = "hairColor", .list = "pannel", .tiltDegrees = 30.f});
+           initScrollLayer(
+               {.layer = "hairColor", .list = "pannel", .tiltDegrees = kCanTiltDegrees, .putBackScale = 1.f});
 }
 
 void P002S4::stepEnter() {
@@ -70,12 +72,11 @@ void P002S4::stepExit(bool finished) {
 }
 
 void P002S4::updateCanvasPosition() {
-    MFNode::follow_by_world_pos(m_targets.front().holder, *getHintTarget());
+    MFNode::follow_by_world_pos(m_targets.front().holder, getSlotCentre(hairSlot()));
     GameCommonFunc::placeCanvasOnSlot(m_canvas, m_pet, hairSlot());
 }
 
 std::optional<Vec2> P002S4::getHintTarget() {
-    // The crown. The middle of the slot's picture is between the eyes, as it leaves room for plaits.
     return m_pet->getSlotWorldPosition(hairSlot());
 }
 
@@ -116,13 +117,13 @@ void P002S4::onItemCarried(const Item& /*item*/, const Touch& touch) {
     const bool wasOnHair = m_onHair;
     m_onHair = m_canvas->getContentRectInWorld().contains(MFNode::world_pos(m_nozzle));
     if (m_onHair) {
-        spray();
+        blendHandle();
     } else if (wasOnHair) {
         scheduleOnce(kOffHairTimer, kOffHairSeconds, [this] { stopSpraySound(); });
     }
 }
 
-void P002S4::spray() {
+void P002S4::blendHandle() {
     unschedule(kOffHairTimer);
     if (!std::exchange(m_spraying, true)) {
         Common::sound.play(kSpraySound);

@@ -29,7 +29,7 @@ private:
     void changeColorTool(int color);
     void changeColorParticle(int color);
     void beforePaint(const Touch& touch, int color);
-    void spray();
+    void blendHandle();
     void stopSpraySound();
 
     DraggedTool m_can;

@@ -18,9 +18,8 @@ namespace {
 
 // Nobody should have to hunt for the last wisps: they fade away by themselves.
 constexpr float kShareLeftWhenDone = 0.18f;
-// The pen is only this much wider than what counts as cut, so that hair which looks gone is gone.
-constexpr float kPenOverReach = 1.2f;
-constexpr float kPenPictureRadius = 16.f;
+// Wider than what counts as cut, so the hair is drawn in narrow bands.
+constexpr float kPenSize = 3.f;
 constexpr float kHairDropSeconds = 0.5f;
 constexpr int kHairDropZ = 10;
 constexpr int kTwoTonePet = 3;
@@ -42,8 +41,7 @@ bool CuttingStep::initTarget() {
     const std::string file = GameUtil::getInstance()->getPetSlotFile(m_cutter.slot, m_pet->getPetTag());
     m_hair = BrushedPicture(file);
     m_grid = CoverageGrid(file);
-    const float penSize = static_cast<float>(m_cutter.reach) * kPenOverReach / kPenPictureRadius;
-    m_canvas = addSlotCanvas(m_cutter.slot, penSize, m_tool.getShotPoint() - m_tool.getGripPoint());
+    m_canvas = addSlotCanvas(m_cutter.slot, kPenSize, m_tool.getShotPoint() - m_tool.getGripPoint());
     if (!m_hair || !m_canvas) {
         return false;
     }
@@ -79,8 +77,7 @@ bool CuttingStep::onToolWillMoveTo(const Touch& touch) {
         paintComplete(touch);
         return false;
     }
-    m_canvas->doTouchMoved(touch);
-    erasePixel();
+    painting(touch);
     return true;
 }
 
@@ -89,6 +86,11 @@ void CuttingStep::onToolTouchEnded(const Touch& touch) {
     m_canvas->doTouchEnded(touch);
     stopToolAnimation();
     m_tool.putBack();
+}
+
+void CuttingStep::painting(const Touch& touch) {
+    m_canvas->doTouchMoved(touch);
+    erasePixel();
 }
 
 void CuttingStep::erasePixel() {
@@ -127,10 +129,14 @@ void CuttingStep::canAddParticle() {
     if (!std::exchange(m_particleReady, false)) {
         return;
     }
+    addParticle();
+    runAction(sequence(delay(kHairDropSeconds), call([this] { m_particleReady = true; })));
+}
+
+void CuttingStep::addParticle() {
     const int pet = m_pet->getPetTag();
     MFParticle::add_by_node(strFormat("particles/hairDrop_%02d%s.plist", pet, pet == kTwoTonePet ? "_01" : ""),
                             m_tool.part("shot"), kHairDropZ);
-    runAction(sequence(delay(kHairDropSeconds), call([this] { m_particleReady = true; })));
 }
 
 void CuttingStep::runTool(const std::string& soundKey, bool loop) {
@@ -148,7 +154,8 @@ void CuttingStep::stopToolAnimation() {
 
 // The scissors
 
-P002S1::P002S1() : CuttingStep({.slot = "longhair01", .toolLayer = "scissors", .timeline = "scissorsIn", .reach = 25}) {}
+P002S1::P002S1()
+    : CuttingStep({.slot = "longhair01", .toolLayer = "scissors", .timeline = "scissorsIn", .reach = 25}) {}
 
 void P002S1::onHairCut() {
     runTool("P002:scissors", false);

@@ -43,10 +43,12 @@ private:
     bool onToolTouchAble(const Touch& touch);
     bool onToolWillMoveTo(const Touch& touch);
     void onToolTouchEnded(const Touch& touch);
+    void painting(const Touch& touch);
     void erasePixel();
     bool paintAllFinish() const;
     void paintComplete(const Touch& touch);
     void canAddParticle();
+    void addParticle();
     void stopToolAnimation();
 
     Cutter m_cutter;

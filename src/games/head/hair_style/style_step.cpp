@@ -73,7 +73,7 @@ void P002S3::stepExit(bool finished) {
 
 void P002S3::updateArrowPosition() {
     for (const TipArrow& target : m_targets) {
-        MFNode::follow_by_world_pos(target.holder, m_pet->getSlotWorldPosition(GameUtil::getInstance()->m_slotDress10));
+        MFNode::follow_by_world_pos(target.holder, getSlotCentre(GameUtil::getInstance()->m_slotDress10));
     }
 }
 
@@ -112,7 +112,7 @@ void P002S3::onItemDropped(const Item& /*item*/, const Touch& /*touch*/) {
     });
 }
 
-void P002S3::onItemTapped(const Item& item) {
+void P002S3::clickHandle(const Item& item) {
     setCurTool(item.number);
     takeOut(item, m_styleTool);
     goToWork();
@@ -135,10 +135,12 @@ void P002S3::playaudio() const {
 void P002S3::onToolComplete() {
     celebrate(GameUtil::getInstance()->m_particleChange02, "common:complete_step");
     Common::sound.stop(kLongSound);
-    m_styleTool.node()->runAction(sequence(fadeOut(kToolFadeSeconds), hide(), call([this] {
-                                               changeHairStyle(m_curTool->style);
-                                               refillItem(kToolFadeSeconds, [this] { offerNext(); });
-                                           })));
+    m_styleTool.node()->runAction(sequence(fadeOut(kToolFadeSeconds), hide(), call([this] { toolTaskEndHandle(); })));
+}
+
+void P002S3::toolTaskEndHandle() {
+    changeHairStyle(m_curTool->style);
+    refillItem(kToolFadeSeconds, [this] { offerNext(); });
 }
 
 void P002S3::changeHairStyle(int style) {

@@ -27,7 +27,7 @@ private:
     DraggedTool onItemTaken(const Item& item, const Touch& touch) override;
     void onItemCarried(const Item& item, const Touch& touch) override;
     void onItemDropped(const Item& item, const Touch& touch) override;
-    void onItemTapped(const Item& item) override;
+    void clickHandle(const Item& item) override;
     void onReturnClicked() override { changeHairStyle(0); }
 
     bool initTools();
@@ -36,6 +36,7 @@ private:
     void goToWork();
     void playaudio() const;
     void onToolComplete();
+    void toolTaskEndHandle();
     void changeHairStyle(int style);
 
     /// Carries all the tools, of which one shows.

@@ -49,7 +49,7 @@ bool P005S1::init(HeadGame* scene, int stepTag) {
     MFVisible::node("roleBigLayer", m_layout, false);
     MFVisible::node("toothpaste", m_layout, false);
     MFVisible::node("panne", "toothbrush_side", m_layout, false);
-    return m_tubeSprite && m_brushCollision && initScrollLayer({.layer = "toothpasteLayer"});
+    return m_tubeSprite && m_brushCollision && initScrollLayer({.layer = "toothpasteLayer", .putBackScale = 1.f});
 }
 
 void P005S1::stepEnter() {

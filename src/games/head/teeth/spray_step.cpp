@@ -9,6 +9,7 @@
 #include "games/common/play_timeline.h"
 #include "games/common/stand_in.h"
 #include "platform/action/actions.h"
+#include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "shell/common.h"
 #include "shell/state/game_util.h"
@@ -307,8 +308,7 @@ void P005S3::onAnimationComplete() {
         m_pet->playAnimation("aniDance");
         return;
     }
-    const std::vector<std::string>& happy = GameUtil::getInstance()->m_happyAnimations;
-    const std::string& animation = happy[KZUtils::randomInt(static_cast<int>(happy.size()))];
+    const std::string& animation = Random::pick(GameUtil::getInstance()->m_happyAnimations);
     m_pet->playAnimation(animation);
     if (animation == "aniSmile") {
         Common::sound.play(strFormat("P000:pet%02d_happy", m_pet->getPetTag()));
