@@ -185,6 +185,21 @@ void Player::drag(Vec2 from, Vec2 to, float speed) {
     release();
 }
 
+void Player::pinch(Vec2 point, Vec2 from, Vec2 to) {
+    constexpr int kSecondFinger = 1;
+    constexpr int kSteps = 30;
+    press(point);
+    m_game->touchDown(point + from, kSecondFinger);
+    for (int step = 0; step <= kSteps; ++step) {
+        // It starts slowly, as a finger does: the first steps only tell the gesture where it begins.
+        const float time = static_cast<float>(step) / kSteps;
+        m_game->touchMove(point + from.lerp(to, time * time), kSecondFinger);
+        wait(0.5f / kSteps);
+    }
+    m_game->touchUp(kSecondFinger);
+    release();
+}
+
 void Player::pressBack() {
     m_game->pressBack();
     wait(kLiftSeconds);

@@ -82,6 +82,8 @@ public:
     /// Taps the scene's Next button if it is on offer.
     bool tapNext(PBase& scene);
     void drag(Vec2 from, Vec2 to, float speed = kFingerSpeed);
+    /// Holds one finger on the point while a second goes from one offset from it to another, in half a second.
+    void pinch(Vec2 point, Vec2 from, Vec2 to);
     void pressBack();
 
     void press(Vec2 point);

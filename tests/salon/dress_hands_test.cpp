@@ -85,6 +85,21 @@ TEST_F(DressHandsTest, TattooCanChangePawsAndComesOffOutsideThem) {
     EXPECT_TRUE(tattoos().empty());
 }
 
+TEST_F(DressHandsTest, TwoFingersZoomAndTurnATattoo) {
+    open(P023::Category::Tattoos);
+    tapIcon(0);
+    const Node* tattoo = tattoos().at(0);
+
+    player.pinch(look::position(tattoo), {150.f, 150.f}, {300.f, -300.f});
+    ASSERT_EQ(tattoos().size(), 1u);
+    EXPECT_FLOAT_EQ(tattoo->getScale(), 1.2f);
+    EXPECT_NEAR(tattoo->getRotation(), 90.f, 1.f);
+
+    player.pinch(look::position(tattoo), {300.f, 300.f}, {20.f, 20.f});
+    EXPECT_LT(tattoo->getScale(), 0.9f);
+    EXPECT_NE(game.getOpenPanel(), nullptr);
+}
+
 TEST_F(DressHandsTest, TattoosGoIntoThePhotoAndLeaveTheScene) {
     constexpr int kSun = 2;
     open(P023::Category::Tattoos);

@@ -12,6 +12,7 @@
 #include "toolkit/scroll/kz_scroll_layer.h"
 #include "toolkit/sprites/kz_button.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace ravok {
@@ -99,6 +100,26 @@ TEST_F(DressUpTest, OrnamentsStayOnlyOnTheHead) {
     EXPECT_EQ(cell.getOrnaments().size(), 1u);
     player.tap(cell.getPanel().getClearButton());
     EXPECT_TRUE(cell.getOrnaments().empty());
+}
+
+TEST_F(DressUpTest, TwoFingersZoomAndTurnAnOrnament) {
+    open(GameNumber::DressHead);
+    const auto& cell = static_cast<P021Cell&>(openCell("orn"));
+    tapItem(cell, 1);
+    player.wait(3.f);
+    const KZSprite* ornament = cell.getOrnaments().at(0);
+    const float tilt = ornament->getRotation();
+
+    player.pinch(look::position(ornament), {150.f, 150.f}, {300.f, -300.f});
+    ASSERT_EQ(cell.getOrnaments().size(), 1u);
+    EXPECT_FLOAT_EQ(ornament->getScale(), 1.2f);
+    EXPECT_NEAR(std::remainder(ornament->getRotation() - tilt, 360.f), 90.f, 1.f);
+
+    for (int again = 0; again < 3; ++again) {
+        player.pinch(look::position(ornament), {-300.f, -300.f}, {-20.f, -20.f});
+    }
+    EXPECT_FLOAT_EQ(ornament->getScale(), 0.5f);
+    EXPECT_TRUE(cell.getIsOn()) << "the second finger is no tap beside the panel";
 }
 
 TEST_F(DressUpTest, TheHeadDressUpTakesOverTheGroomedPet) {

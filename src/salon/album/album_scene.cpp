@@ -1,5 +1,7 @@
 #include "salon/album/album_scene.h"
 
+#include <algorithm>
+
 #include "framework/nodes/mf_get.h"
 #include "framework/nodes/mf_node.h"
 #include "platform/action/actions.h"
@@ -10,8 +12,6 @@
 #include "toolkit/layout/kz_layer_json_preload.h"
 #include "toolkit/scroll/kz_scroll_layer.h"
 #include "toolkit/sprites/kz_sprite.h"
-
-#include <algorithm>
 
 namespace ravok {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "salon/album/choose_dialog.h"
 #include "salon/album/photo_helper.h"
 #include "salon/album/photo_item.h"
@@ -8,8 +10,6 @@
 #include "shell/sound/sound_time.h"
 #include "shell/sound/util_sound.h"
 #include "shell/state/singleton.h"
-
-#include <vector>
 
 namespace ravok {
 

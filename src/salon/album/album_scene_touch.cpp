@@ -2,6 +2,8 @@
 
 #include "salon/album/album_scene.h"
 
+#include <limits>
+
 #include "framework/hints/interactive_animation.h"
 #include "framework/nodes/mf_particle.h"
 #include "platform/action/actions.h"
@@ -10,8 +12,6 @@
 #include "toolkit/scroll/kz_scroll_layer.h"
 #include "toolkit/sprites/kz_sprite.h"
 #include "toolkit/utils/kz_utils.h"
-
-#include <limits>
 
 namespace ravok {
 namespace {

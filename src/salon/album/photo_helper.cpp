@@ -1,15 +1,15 @@
 #include "salon/album/photo_helper.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/files/file_system.h"
 #include "platform/render/image.h"
 #include "platform/scene/render_texture.h"
 #include "shell/state/game_util.h"
-
-#include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace ravok {
 namespace {

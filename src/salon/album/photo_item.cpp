@@ -1,13 +1,13 @@
 #include "salon/album/photo_item.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/nodes/mf_node.h"
 #include "platform/action/actions.h"
 #include "platform/core/log.h"
 #include "toolkit/layers/kz_layer.h"
 #include "toolkit/sprites/kz_sprite.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace ravok {
 namespace {
@@ -49,7 +49,7 @@ void PhotoItem::loadSprite() {
     toInitStatus();
 }
 
-float PhotoItem::getNormalScale() const {
+float PhotoItem::getItemNormalScale() const {
     return isInBar() ? kBarScale : kBaseScale;
 }
 
@@ -72,7 +72,7 @@ void PhotoItem::clearNewMark() {
 void PhotoItem::press() {
     clearNewMark();
     m_sprite->stopAllActions();
-    m_sprite->runAction(scaleTo(kPressSeconds, fitted(getNormalScale() * kPressFactor)));
+    m_sprite->runAction(scaleTo(kPressSeconds, fitted(getItemNormalScale() * kPressFactor)));
 }
 
 void PhotoItem::dragOut() {
@@ -88,7 +88,7 @@ bool PhotoItem::isDraggedOut() const {
 
 void PhotoItem::shapeFor(const PhotoItem& slot) const {
     m_sprite->stopAllActions();
-    m_sprite->runAction(spawn(scaleTo(kReturnSeconds, fitted(slot.getNormalScale())),
+    m_sprite->runAction(spawn(scaleTo(kReturnSeconds, fitted(slot.getItemNormalScale())),
                               rotateTo(kReturnSeconds, slot.getLocationSprite()->getRotation())));
 }
 
@@ -105,7 +105,7 @@ void PhotoItem::toInitStatus() {
     m_sprite->setLocalZOrder(frame.getLocalZOrder() + 1);
     m_sprite->setPosition(frame.getPosition());
     m_sprite->setRotation(frame.getRotation());
-    m_sprite->setScale(fitted(getNormalScale()));
+    m_sprite->setScale(fitted(getItemNormalScale()));
 }
 
 bool PhotoItem::exchange(PhotoItem& other) {

@@ -52,7 +52,7 @@ public:
 private:
     void loadSprite();
     void clearNewMark();
-    float getNormalScale() const;
+    float getItemNormalScale() const;
     /// The scale at which the sprite looks as a thumbnail of the usual size does at `scale`.
     float fitted(float scale) const;
 

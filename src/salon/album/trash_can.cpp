@@ -1,10 +1,10 @@
 #include "salon/album/trash_can.h"
 
+#include <cmath>
+
 #include "framework/nodes/mf_node.h"
 #include "platform/action/actions.h"
 #include "toolkit/layout/kz_layer_json.h"
-
-#include <cmath>
 
 namespace ravok {
 namespace {

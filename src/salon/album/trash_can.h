@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/geometry.h"
-
 #include <functional>
+
+#include "platform/core/geometry.h"
 
 namespace ravok {
 

@@ -5,6 +5,7 @@
 #include "framework/nodes/mf_particle.h"
 #include "framework/pet/pet.h"
 #include "platform/action/actions.h"
+#include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "platform/files/file_system.h"
 #include "salon/dress/dress_step.h"
@@ -12,7 +13,6 @@
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/scroll/kz_scroll_layer.h"
-#include "toolkit/utils/kz_utils.h"
 
 namespace ravok {
 namespace {
@@ -217,7 +217,7 @@ void BaseCell::clickHandle(const Item& item) {
         endItemTouch();
     };
     const Vec2 target = m_layout->convertToNodeSpace(getMovePos());
-    copy->runAction(sequence(easeSineInOut(moveTo(kFlightSeconds, target)), call(land), removeSelf()));
+    copy->runAction(sequence(moveTo(kFlightSeconds, target), call(land), removeSelf()));
 }
 
 void BaseCell::dropHandle(const Item& item) {
@@ -299,7 +299,7 @@ void BaseCell::switchItem(const Item& item) {
 }
 
 void BaseCell::react() {
-    const std::string& reaction = m_reactions[KZUtils::randomInt(static_cast<int>(m_reactions.size()))];
+    const std::string& reaction = Random::pick(m_reactions);
     m_pet->playAnimation(reaction);
     if (reaction == "aniSmile") {
         Common::sound.play(strFormat("P000:pet%02d_happy", m_pet->getPetTag()));

@@ -9,7 +9,6 @@
 #include "shell/common.h"
 #include "shell/loading/p_loader.h"
 #include "shell/state/game_util.h"
-#include "toolkit/layout/kz_action_timeline.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/layout/kz_layer_json_preload.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
@@ -108,9 +107,7 @@ void P023::initBar() {
 
 void P023::moveSwitches(const Type& type, const char* direction, std::function<void()> onEnd) {
     const std::string timeline = strFormat("type%02d_%s", static_cast<int>(type.category), direction);
-    if (KZActionTimeline* play = getSceneLayout()->playAnimationFramesOnly(timeline)) {
-        play->setLastFrameCallback(std::move(onEnd));
-    }
+    playTimelineFrames(getSceneLayout(), timeline, std::move(onEnd));
 }
 
 bool P023::initType(Type& type, Category category) {

@@ -164,7 +164,7 @@ void P023::showTip() {
         if (!std::ranges::all_of(nails, &Place::isTaken)) {
             std::erase_if(nails, [](const Place& nail) { return nail.isTaken; });
         }
-        return showTipArrow(nails[Random::below(static_cast<int>(nails.size()))].worldPosition());
+        return showTipArrow(Random::pick(nails).worldPosition());
     }
     case Category::Bangles:
         return showTipArrow(m_wrists[paw].worldPosition());

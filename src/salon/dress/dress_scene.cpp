@@ -3,6 +3,7 @@
 #include "framework/nodes/mf_get.h"
 #include "framework/pet/pet.h"
 #include "games/common/play_timeline.h"
+#include "games/common/stand_in.h"
 #include "shell/common.h"
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
@@ -40,11 +41,8 @@ bool DressScene::initPet() {
     }
     m_pet = pet;
     m_pet->removeFromParent();
-    m_pet->setPosition(standIn->getPosition());
-    m_pet->setScale(standIn->getScaleX(), standIn->getScaleY());
-    m_pet->setRotation(standIn->getRotation());
-    standIn->getParent()->addChild(m_pet, 0);
-    standIn->removeFromParent();
+    replaceStandIn(standIn, m_pet);
+    m_pet->setLocalZOrder(0);
 
     // From here on `GameUtil` knows the pet only for as long as this scene keeps it.
     GameUtil::getInstance()->transmitPet(m_pet);

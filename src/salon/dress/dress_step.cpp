@@ -2,6 +2,7 @@
 
 #include "framework/nodes/mf_get.h"
 #include "framework/pet/pet.h"
+#include "games/common/play_timeline.h"
 #include "platform/core/strings.h"
 #include "salon/photo/photo_scene.h"
 #include "shell/common.h"
@@ -62,12 +63,6 @@ void DressStep::enableSwitches(bool enabled) {
     }
 }
 
-void DressStep::moveSwitches(const std::string& timeline, std::function<void()> onEnd) {
-    if (KZActionTimeline* play = m_layout->playAnimationFramesOnly(timeline)) {
-        play->setLastFrameCallback(std::move(onEnd));
-    }
-}
-
 void DressStep::enableTouchLayer(bool enabled) {
     m_touchLayer->setEnabled(enabled, true);
 }
@@ -87,13 +82,13 @@ void DressStep::switchBtnOnCallBack() {
     const BtnData& open = *findOpen();
     enableSwitches(false);
     offerNext(false);
-    moveSwitches(open.openName, [cell = open.cell] { cell->doOnHandle(); });
+    playTimelineFrames(m_layout, open.openName, [cell = open.cell] { cell->doOnHandle(); });
 }
 
 void DressStep::switchBtnOffCallBack() {
     const BtnData& open = *findOpen();
     open.cell->setIsOn(false);
-    moveSwitches(open.closeName, [this] {
+    playTimelineFrames(m_layout, open.closeName, [this] {
         enableSwitches(!m_finishing);
         offerNext(true);
         if (m_finishing) {

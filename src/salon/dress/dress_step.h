@@ -53,7 +53,6 @@ private:
 
     const BtnData* findOpen() const;
     void enableSwitches(bool enabled);
-    void moveSwitches(const std::string& timeline, std::function<void()> onEnd);
     void moveBar(const std::string& timeline, std::function<void()> onEnd);
     void randomCellNodeOff();
     void endHandle();

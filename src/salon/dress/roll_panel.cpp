@@ -14,21 +14,25 @@ constexpr float kRollSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr const char* kClipJob = "changeShowRect";
 
+bool onTouchAbleScale(KZSprite& button, float factor) {
+    button.stopAllActions();
+    button.runAction(scaleTo(kPressSeconds, button.getSavedScale() * factor));
+    return true;
+}
+
+void onTouchEndScale(KZSprite& button) {
+    button.stopAllActions();
+    button.restoreSavedScale(kPressSeconds);
+}
+
 } // namespace
 
 void RollPanel::makeButton(KZSprite* sprite, float factor, std::function<void()> onClick) {
     sprite->saveCurrentProperties();
     sprite->noClickMoveEffect();
     sprite->setOnClick([onClick = std::move(onClick)](Node*, KZTouchEvent*) { onClick(); });
-    sprite->setOnTouchAble([sprite, factor](Node*, KZTouchEvent*) {
-        sprite->stopAllActions();
-        sprite->runAction(scaleTo(kPressSeconds, sprite->getSavedScale() * factor));
-        return true;
-    });
-    sprite->setOnTouchEnded([sprite](Node*, KZTouchEvent*) {
-        sprite->stopAllActions();
-        sprite->restoreSavedScale(kPressSeconds);
-    });
+    sprite->setOnTouchAble([sprite, factor](Node*, KZTouchEvent*) { return onTouchAbleScale(*sprite, factor); });
+    sprite->setOnTouchEnded([sprite](Node*, KZTouchEvent*) { onTouchEndScale(*sprite); });
 }
 
 bool RollPanel::init(const KZLayerJson* layout, const std::string& panelName, float lastSpace) {

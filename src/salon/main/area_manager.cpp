@@ -87,11 +87,11 @@ void AreaManager::updateForDoor(float dt) {
     for (AreaDoor& door : m_doors) {
         door.refreshCloseTime(dt);
     }
-    updateAutoOpen(dt);
+    autoOpenDoor(dt);
     updateTipSound(dt);
 }
 
-void AreaManager::updateAutoOpen(float dt) {
+void AreaManager::autoOpenDoor(float dt) {
     m_autoOpenSeconds -= dt;
     if (m_autoOpenSeconds > 0.f) {
         return;

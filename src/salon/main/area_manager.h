@@ -41,7 +41,7 @@ public:
 private:
     static constexpr int kDoorTag = 1;
 
-    void updateAutoOpen(float dt);
+    void autoOpenDoor(float dt);
     void updateTipSound(float dt);
 
     // Deques, because the pets point at their places.

@@ -32,16 +32,16 @@ int levelCount() {
     return rowCount<DecorateLevelTemplate>();
 }
 
-/// The variant of each place at that level; 0 shows nothing.
-std::vector<int> loadEachInfoData(int levelIndex) {
-    std::vector<int> variants;
-    const std::string key = strFormat("L%03d", std::min(levelIndex, levelCount()));
-    if (const auto* row = ConfigDataTemplate<MainDecorateTemplate>::Tem(key)) {
-        for (const std::string& variant : split(row->variants, ":")) {
-            variants.push_back(parseInt(variant));
-        }
-    }
-    return variants;
+/// One place of the room: the folder of its pictures, and the names of its nodes.
+struct DecNodeData {
+    std::string file;
+    std::vector<std::string> nodes;
+};
+
+/// An unknown place has no nodes.
+DecNodeData getDecNodeData(int place) {
+    const auto* row = ConfigDataTemplate<DecoratePosTemplate>::Tem(strFormat("DP%03d", place));
+    return row ? DecNodeData{row->nodeName, split(row->decorationIds, ":")} : DecNodeData{};
 }
 
 /// The badges since the launch.
@@ -76,11 +76,7 @@ DecorateManager::DecorateManager(P032& salon) : m_salon(salon) {
     GameUtil::getInstance()->getXmlInt(kIntegralKey, m_integral);
     m_integral = std::max(m_integral, 0);
     m_levelBefore = getLevelIndex();
-
-    const std::vector<int> variants = loadEachInfoData(getLevelIndex());
-    for (std::size_t i = 0; i < variants.size(); ++i) {
-        std::ranges::for_each(makeLevelUpSprite(i + 1, variants[i]), &LevelUpSprite::apply);
-    }
+    loadEachImage();
     initProgress();
 }
 
@@ -112,34 +108,52 @@ std::string DecorateManager::getIconFile() const {
 
 // Decorations
 
+std::vector<DecorateManager::EachInfoData> DecorateManager::loadEachInfoData(int levelIndex) {
+    std::vector<EachInfoData> places;
+    const std::string key = strFormat("L%03d", std::min(levelIndex, levelCount()));
+    if (const auto* row = ConfigDataTemplate<MainDecorateTemplate>::Tem(key)) {
+        for (const std::string& variant : split(row->variants, ":")) {
+            places.push_back({static_cast<int>(places.size()) + 1, parseInt(variant)});
+        }
+    }
+    return places;
+}
+
+void DecorateManager::loadEachImage() const {
+    for (const EachInfoData& info : loadEachInfoData(getLevelIndex())) {
+        std::ranges::for_each(makeLevelUpSprite(info), &LevelUpSprite::apply);
+    }
+}
+
 std::vector<LevelUpSprite> DecorateManager::doLoadLevelUpSprite() const {
     std::vector<LevelUpSprite> changed;
     if (getLevelIndex() == m_levelBefore) {
         return changed;
     }
     // Beyond the table the last step is taken again and again: it changes the medal.
-    const std::vector<int> before = loadEachInfoData(std::min(m_levelBefore, levelCount() - 1));
-    const std::vector<int> after = loadEachInfoData(getLevelIndex());
+    const std::vector<EachInfoData> before = loadEachInfoData(std::min(m_levelBefore, levelCount() - 1));
+    const std::vector<EachInfoData> after = loadEachInfoData(getLevelIndex());
     for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
-        if (before[i] != after[i]) {
-            std::ranges::move(makeLevelUpSprite(i + 1, after[i]), std::back_inserter(changed));
+        if (before[i].number != after[i].number) {
+            std::ranges::move(makeLevelUpSprite(after[i]), std::back_inserter(changed));
         }
     }
     return changed;
 }
 
-std::vector<LevelUpSprite> DecorateManager::makeLevelUpSprite(std::size_t place, int variant) const {
+std::vector<LevelUpSprite> DecorateManager::makeLevelUpSprite(const EachInfoData& info) const {
     std::vector<LevelUpSprite> sprites;
-    const auto* row = ConfigDataTemplate<DecoratePosTemplate>::Tem(strFormat("DP%03zu", place));
-    if (!row || !m_salon.getGameLayer()) {
+    if (!m_salon.getGameLayer()) {
         return sprites;
     }
+    const DecNodeData place = getDecNodeData(info.index);
     std::string file;
-    if (variant != 0) {
-        const bool isMedal = static_cast<int>(place) == rowCount<DecoratePosTemplate>();
-        file = strFormat("game/P032_main/fitment/%s/%d.png", row->nodeName.c_str(), isMedal ? getLastBadge() : variant);
+    if (info.number != 0) {
+        const bool isMedal = info.index == rowCount<DecoratePosTemplate>();
+        file =
+            strFormat("game/P032_main/fitment/%s/%d.png", place.file.c_str(), isMedal ? getLastBadge() : info.number);
     }
-    for (const std::string& name : split(row->decorationIds, ":")) {
+    for (const std::string& name : place.nodes) {
         if (KZSprite* sprite = MFGet::kz_sprite(name, m_salon.getGameLayer()->getScroll())) {
             sprites.push_back({sprite, file});
         }

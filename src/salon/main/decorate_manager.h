@@ -66,8 +66,16 @@ private:
         int total = 0;
     };
 
-    /// The nodes of a place, numbered from 1, each with the picture of that variant.
-    std::vector<LevelUpSprite> makeLevelUpSprite(std::size_t place, int variant) const;
+    /// What one place of the room shows at some level.
+    struct EachInfoData {
+        int index = 0;  ///< The place, from 1.
+        int number = 0; ///< Its variant; 0 shows nothing.
+    };
+
+    static std::vector<EachInfoData> loadEachInfoData(int levelIndex);
+    void loadEachImage() const;
+    /// The nodes of the place, each with the picture of its variant.
+    std::vector<LevelUpSprite> makeLevelUpSprite(const EachInfoData& info) const;
     void initProgress();
     void setProgressPer(float value, int total);
     void calFillProgress(int points);

@@ -7,22 +7,6 @@
 #include "toolkit/sprites/kz_sprite.h"
 
 namespace ravok {
-namespace {
-
-constexpr const char* kSkeletonFile = "game/skeleton/P032/idea_bubble/idea_bubble";
-constexpr const char* kAniIn = "aniIn";
-constexpr const char* kAniIdle = "aniIdle";
-constexpr const char* kAniOut = "aniOut";
-
-// In the pet's space, which is scaled down.
-constexpr float kBubbleScale = 1.8f;
-constexpr float kGameSpriteScale = 3.f;
-constexpr Vec2 kGameSpritePosition{100.f, 220.f};
-
-constexpr int kBubbleZ = 5;
-constexpr int kGameSpriteZ = 10;
-
-} // namespace
 
 GameBubble* GameBubble::create(PetNode& pet) {
     return createWithInit<GameBubble>(pet);
@@ -34,13 +18,13 @@ bool GameBubble::init(PetNode& pet) {
 }
 
 bool GameBubble::createBubbleAndReSize() {
-    m_skeleton = KZSkeletonAnimation::createWithFile(kSkeletonFile);
+    m_skeleton = KZSkeletonAnimation::createWithFile(m_skeletonFile);
     if (!m_skeleton) {
         return false;
     }
-    addChild(m_skeleton, kBubbleZ);
+    addChild(m_skeleton, m_bubbleZoder);
     m_skeleton->setCompleteListener([this](int, int) { onBubbleComplete(); });
-    m_skeleton->setScale(kBubbleScale);
+    m_skeleton->setScale(m_bubbleScale);
     m_skeleton->setEnabled(false, false);
     return true;
 }
@@ -51,25 +35,25 @@ bool GameBubble::createGameSprite() {
         return false;
     }
     const std::string game = m_pet->touchEnterGame() ? strFormat("P%03d", games.front().getTag()) : "any";
-    m_gameSprite = KZSprite::create("game/P032_main/gameIcon/gameIcon_" + game + ".png");
+    m_gameSprite = KZSprite::create(m_iconFile + game + ".png");
     if (!m_gameSprite) {
         return false;
     }
-    addChild(m_gameSprite, kGameSpriteZ);
-    m_gameSprite->setPosition(kGameSpritePosition);
-    m_gameSprite->setScale(kGameSpriteScale);
+    addChild(m_gameSprite, m_gameSpriteZoder);
+    m_gameSprite->setPosition(m_gameSpritePostion);
+    m_gameSprite->setScale(m_gameSpriteScale);
     m_gameSprite->setVisible(false);
-    scheduleUpdate();
+    schedule("updateGameSpriteScaleX", 0.f, [this](float) { updateGameSpriteScaleX(); });
     return true;
 }
 
-void GameBubble::update(float /*dt*/) {
-    m_gameSprite->setScaleX(std::copysign(kGameSpriteScale, m_pet->getScaleX()));
+void GameBubble::updateGameSpriteScaleX() {
+    m_gameSprite->setScaleX(std::copysign(m_gameSpriteScale, m_pet->getScaleX()));
 }
 
 void GameBubble::show() {
     m_skeleton->setVisible(true);
-    m_skeleton->playAnimation(kAniIn);
+    m_skeleton->playAnimation(m_aniIn);
     // Or it would be drawn once at its full size.
     m_skeleton->update(0.f);
     P032Sound::play(UtilSound::m_commonIdea);
@@ -78,12 +62,12 @@ void GameBubble::show() {
 void GameBubble::hide() {
     m_gameSprite->setVisible(false);
     m_skeleton->setEnabled(false, false);
-    m_skeleton->playAnimation(kAniOut);
+    m_skeleton->playAnimation(m_aniOut);
 }
 
 void GameBubble::onBubbleComplete() {
-    if (m_skeleton->getAnimationName() == kAniIn) {
-        m_skeleton->playAnimation(kAniIdle, true);
+    if (m_skeleton->getAnimationName() == m_aniIn) {
+        m_skeleton->playAnimation(m_aniIdle, true);
         m_skeleton->setEnabled(true, false);
         m_gameSprite->setVisible(true);
         m_pet->doGameBubbleShow();

@@ -25,12 +25,25 @@ public:
     void show();
     void hide();
 
-    /// Keeps the icon the right way round, whichever way the pet faces.
-    void update(float dt) override;
-
 private:
+    static constexpr const char* m_skeletonFile = "game/skeleton/P032/idea_bubble/idea_bubble";
+    static constexpr const char* m_iconFile = "game/P032_main/gameIcon/gameIcon_";
+    static constexpr const char* m_aniIn = "aniIn";
+    static constexpr const char* m_aniIdle = "aniIdle";
+    static constexpr const char* m_aniOut = "aniOut";
+
+    // In the pet's space, which is scaled down.
+    static constexpr float m_bubbleScale = 1.8f;
+    static constexpr float m_gameSpriteScale = 3.f;
+    static constexpr Vec2 m_gameSpritePostion{100.f, 220.f};
+
+    static constexpr int m_bubbleZoder = 5;
+    static constexpr int m_gameSpriteZoder = 10;
+
     bool createBubbleAndReSize();
     bool createGameSprite();
+    /// Keeps the icon the right way round, whichever way the pet faces.
+    void updateGameSpriteScaleX();
     void onBubbleComplete();
 
     PetNode* m_pet = nullptr;

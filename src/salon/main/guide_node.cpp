@@ -15,6 +15,8 @@ namespace {
 
 using enum PetNodeMoveStatus;
 
+constexpr const char* kLeadJob = "guidePetNode";
+
 /// The pet's status before, during and after each of its walks.
 struct Walk {
     PetNodeMoveStatus before, during, after;
@@ -64,22 +66,22 @@ GuideNode::GuideNode(PetNode& pet, const GameLayer& room) : m_pet(pet), m_room(r
 void GuideNode::loadGuidePath() {
     const PetNodeMoveStatus status = m_pet.getMoveStatus();
     if (status <= MoveToDoor) {
-        m_path = readPathTemplate("go_to_door");
+        m_path = readPathTemplate(m_initToDoorPathKey);
     } else if (status <= MoveToWaitPlaceJumpPoint) {
-        m_path = readPathTemplate("door_to_wait");
+        m_path = readPathTemplate(m_doorToWaitPathKey);
     } else if (status >= AtTheWaitPlace && status <= MoveToGamePlace && m_pet.getGameArea()) {
         m_path = loadTeleportPath(m_pet.getGameArea()->getTag());
     }
 }
 
 Node* GuideNode::getCurrentGuideNode() const {
-    if (currentIndex() == m_path.size()) {
+    if (searchPathNode() == m_path.size()) {
         logDebug("KZUtils", "GuideNode::getCurrentGuideNode -> can not find begin node");
     }
-    return moveNodeAt(currentIndex());
+    return moveNodeAt(searchPathNode());
 }
 
-std::size_t GuideNode::currentIndex() const {
+std::size_t GuideNode::searchPathNode() const {
     return std::ranges::find_if(m_path, &GuideData::current) - m_path.begin();
 }
 
@@ -105,7 +107,7 @@ bool GuideNode::beginGuide(bool placeAtNode, bool reloadPath, bool takeZOrder) {
     if (m_path.empty()) {
         loadGuidePath();
     }
-    const std::size_t index = currentIndex();
+    const std::size_t index = searchPathNode();
     const Node* start = moveNodeAt(index);
     if (!start) {
         return false;
@@ -122,7 +124,7 @@ bool GuideNode::beginGuide(bool placeAtNode, bool reloadPath, bool takeZOrder) {
 
     if (const Node* next = moveNodeAt(index + 1)) {
         m_isWalking = true;
-        scheduleUpdate();
+        schedule(kLeadJob, 0.f, [this](float) { guidePetNode(); });
         walkTo(*next);
     } else {
         endGuide();
@@ -130,7 +132,7 @@ bool GuideNode::beginGuide(bool placeAtNode, bool reloadPath, bool takeZOrder) {
     return true;
 }
 
-void GuideNode::update(float /*dt*/) {
+void GuideNode::guidePetNode() {
     m_pet.setPosition(getPosition());
 }
 
@@ -141,11 +143,11 @@ void GuideNode::walkTo(const Node& node) {
         return;
     }
     m_pet.setDirection(getPosition(), target);
-    runAction(sequence(moveTo(getPosition().distance(target) / m_speed, target), call([this] { guideAction(); })));
+    runAction(sequence(moveTo(getGuideTime(node), target), call([this] { guideAction(); })));
 }
 
 void GuideNode::guideAction() {
-    const std::size_t reached = currentIndex() + 1;
+    const std::size_t reached = searchPathNode() + 1;
     makeCurrent(reached);
     if (m_path[reached].closeDoor) {
         m_pet.doDoorClose();
@@ -167,7 +169,7 @@ void GuideNode::endGuide() {
 
 void GuideNode::halt() {
     m_isWalking = false;
-    unscheduleUpdate();
+    unschedule(kLeadJob);
     stopAllActions();
 }
 
@@ -200,10 +202,10 @@ bool GuideNode::doLoadMoveToWaitPlaceJumpPoint() {
     }
     const std::size_t inside = std::ranges::find_if(m_path, &GuideData::closeDoor) - m_path.begin();
     const Node* insideNode = moveNodeAt(inside);
-    if (!insideNode || currentIndex() == m_path.size()) {
+    if (!insideNode || searchPathNode() == m_path.size()) {
         return false;
     }
-    if (currentIndex() < inside) {
+    if (searchPathNode() < inside) {
         makeCurrent(inside);
         placeWithPet(insideNode->getPosition());
         m_pet.setLocalZOrder(insideNode->getLocalZOrder());

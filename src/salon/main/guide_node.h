@@ -44,16 +44,19 @@ public:
     /// A restored door is shut, so a pet that was in the doorway is put inside. False when its path has no door.
     bool doLoadMoveToWaitPlaceJumpPoint();
 
-    void update(float dt) override;
-
 private:
-    /// The path's size when no point is current.
-    std::size_t currentIndex() const;
+    static constexpr const char* m_initToDoorPathKey = "go_to_door";
+    static constexpr const char* m_doorToWaitPathKey = "door_to_wait";
+
+    /// The index of the current point; the path's size when there is none.
+    std::size_t searchPathNode() const;
     /// Null beyond the end of the path.
     Node* moveNodeAt(std::size_t index) const;
     void makeCurrent(std::size_t index);
 
+    float getGuideTime(const Node& node) const { return getPosition().distance(node.getPosition()) / m_speed; }
     void walkTo(const Node& node);
+    void guidePetNode();
     void guideAction();
     void endGuide();
     void halt();

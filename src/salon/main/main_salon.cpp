@@ -57,25 +57,35 @@ bool P032::init() {
         return false;
     }
 
+    initGameLayer();
     initUILayer();
-    m_gameLayer = GameLayer::create(*this);
     if (m_gameLayer) {
-        initRoom();
+        initArea();
+        initPets();
+        initMenu();
+        initTriggerGame();
+        initWallPaper();
+        initRoomLightManager();
+        initFristLoad();
     }
-    m_decorations = DecorateManager::create(*this);
-    addChild(m_decorations);
+    initDecorate();
     return true;
 }
 
-void P032::initRoom() {
-    m_gameLayer->loadStorage();
-    initArea();
-    initPets();
-    initMenu();
-    initTriggerGame();
-    initWallPaper();
-    initRoomLightManager();
-    if (s_firstEnterGame) {
+void P032::initGameLayer() {
+    m_gameLayer = GameLayer::create(*this);
+    if (m_gameLayer) {
+        m_gameLayer->loadStorage();
+    }
+}
+
+void P032::initDecorate() {
+    m_decorations = DecorateManager::create(*this);
+    addChild(m_decorations);
+}
+
+void P032::initFristLoad() {
+    if (m_firstEnterGame) {
         m_gameLayer->prepareFristLoad();
     }
 }
@@ -134,7 +144,7 @@ void P032::doOnEnterFinish() {
         return;
     }
     if (m_gameLayer) {
-        if (std::exchange(s_firstEnterGame, false)) {
+        if (std::exchange(m_firstEnterGame, false)) {
             m_gameLayer->runFristLoadAction();
         }
         // Its game was left unfinished, and earns nothing.
@@ -156,16 +166,14 @@ void P032::updateLoadFinish() {
 
 void P032::finishWelcome() {
     unschedule(kLoadFinishJob);
-    m_touchOn = true;
-    if (m_albumIcon) {
-        m_albumIcon->setEnabled(true, false);
-    }
+    setTouchOn(true);
+    enablePhotoSprite(true);
 }
 
 // Leaving
 
 void P032::goToSelectGame(GameNumber game, PetNode* pet) {
-    m_touchOn = false;
+    setTouchOn(false);
     if (m_gameMenu) {
         m_gameMenu->setRunPopAction(true);
     }

@@ -61,10 +61,13 @@ public:
 
 private:
     // Coming and going (main_salon.cpp)
-    void initRoom();
+    void initGameLayer();
+    void initDecorate();
+    void initFristLoad();
     void initWallPaper();
     void initRoomLightManager();
     void onRoomRectClicked();
+    void setTouchOn(bool on) { m_touchOn = on; }
     void doOnEnterFinish();
     void normalOnEnter();
     void updateLoadFinish();
@@ -82,12 +85,17 @@ private:
 
     // The pets and their places (main_salon_pets.cpp)
     void initArea();
+    bool onTapLayerTouchAble() const;
+    void onTapLayerTouchEnd(AreaGame& workPlace, bool isClick);
     void initPets();
+    void loadPets();
     void createDataPet(const PetNodeData& data);
     bool createNormalPathPet();
     PetNode* createNewPet();
     void addPet(PetNode& pet);
     void utilBoolCallBack(PetNode& pet, MainUtilEvent event);
+    void petDoCloseCallBack(PetNode& pet);
+    void petJumpToGameStartPlaceCallBack(PetNode& pet);
     bool onPetNodeTouchAble(const PetNode& pet) const;
     void onPetNodeTouchEnd(PetNode& pet);
     void petMoveToGamePlace(PetNode& pet, AreaGame* workPlace);
@@ -110,6 +118,7 @@ private:
     void addDecorateProgressParticle(Vec2 world);
     void progressParticlesMoveFinish();
     void initAlbumIcon();
+    void enablePhotoSprite(bool enabled);
     bool onPhotoSpriteTouchAble();
     void onPhotoSpriteTouchEnd(bool isClick);
     void initNewPhoto();
@@ -128,7 +137,7 @@ private:
     void iconMoveToDecorateEnd(const LevelUpSprite& decoration);
 
     /// True until the salon has been entered once without a game behind it.
-    static inline bool s_firstEnterGame = true;
+    static inline bool m_firstEnterGame = true;
 
     bool m_touchOn = false;
     bool m_loadGiftFinish = false;

@@ -21,7 +21,7 @@ void P032::initMenu() {
         popup->setVisible(false);
         return;
     }
-    m_gameMenu->setHideSelector([this] { m_touchOn = true; });
+    m_gameMenu->setHideSelector([this] { setTouchOn(true); });
 
     const std::vector<KZSprite*>& items = m_gameMenu->getGameSpriteArray();
     for (std::size_t index = 0; index < items.size(); ++index) {
@@ -45,9 +45,9 @@ void P032::touchPetSelectGame(PetNode& pet) {
         return;
     }
     if (pet.touchEnterGame()) {
-        goToSelectGame(GameData::tagToGameNumber(pet.getGameDataArray().front().getTag()), &pet);
+        goToSelectGame(GameData::tagToGameNumber(pet.getGameDataTag(0)), &pet);
     } else if (m_gameMenu) {
-        m_touchOn = false;
+        setTouchOn(false);
         m_gameMenu->showByPetNodeWithAction(pet);
         pet.showMenuHideBubble();
         closePopupMenu();
@@ -67,7 +67,7 @@ bool P032::onMenuItemTouchAble(KZSprite& item) {
 void P032::onMenuItemTouchEnd(KZSprite& item, std::size_t index, bool isClick) {
     PetNode* pet = m_gameMenu->getPetNode();
     if (isClick && m_gameMenu->canTouch() && pet && index < pet->getGameDataArray().size()) {
-        goToSelectGame(GameData::tagToGameNumber(pet->getGameDataArray()[index].getTag()), pet);
+        goToSelectGame(GameData::tagToGameNumber(pet->getGameDataTag(index)), pet);
     }
     GameMenu::itemTouchEnd(item);
     showReleased(item);

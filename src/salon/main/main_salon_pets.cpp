@@ -39,18 +39,10 @@ void P032::initArea() {
     }
 
     for (AreaGame& workPlace : m_areas->getGameAreas()) {
-        const auto onTapLayerTouchAble = [this](Node*, KZTouchEvent*) {
-            if (getTouchOn()) {
-                Common::sound.play(P032Sound::kTap);
-            }
-            return getTouchOn();
-        };
-        const auto onTapLayerTouchEnd = [this, &workPlace](Node*, KZTouchEvent* event) {
-            if (event->isClick() && getTouchOn() && !workPlace.isUse()) {
-                selectTeleportPet(workPlace);
-            }
-        };
-        listenForTouches(*workPlace.getTapLayer(), TouchFlow::PassOn, {onTapLayerTouchAble, onTapLayerTouchEnd});
+        listenForTouches(
+            *workPlace.getTapLayer(), TouchFlow::PassOn,
+            {[this](Node*, KZTouchEvent*) { return onTapLayerTouchAble(); },
+             [this, &workPlace](Node*, KZTouchEvent* event) { onTapLayerTouchEnd(workPlace, event->isClick()); }});
     }
 }
 
@@ -59,10 +51,14 @@ void P032::initArea() {
 void P032::initPets() {
     m_pets = PetNodeManager::create([this] { return createNormalPathPet(); });
     getSceneLayout()->addChild(m_pets);
+    loadPets();
+    createNormalPathPet();
+}
+
+void P032::loadPets() {
     for (const PetNodeData& data : Storage::getInstance()->getPetNodeDataArray()) {
         createDataPet(data);
     }
-    createNormalPathPet();
 }
 
 void P032::createDataPet(const PetNodeData& data) {
@@ -110,7 +106,7 @@ void P032::addPet(PetNode& pet) {
                                      }
                                  }};
     listenForTouches(pet, TouchFlow::Swallow, handlers);
-    pet.setBubbleTouchSelectors(handlers);
+    pet.setPetBubbleTouchSelector(handlers);
     pet.setEnabled(false, false);
     pet.setUtilBoolCallBack([this](PetNode& sender, MainUtilEvent event) { utilBoolCallBack(sender, event); });
     m_pets->addPet(pet);
@@ -120,19 +116,27 @@ void P032::addPet(PetNode& pet) {
 void P032::utilBoolCallBack(PetNode& pet, MainUtilEvent event) {
     switch (event) {
     case MainUtilEvent::PassedDoor:
-        if (getTouchOn() && pet.isWhollyOnScreen()) {
-            m_gameLayer->startGuide(pet);
-        }
+        petDoCloseCallBack(pet);
         break;
     case MainUtilEvent::SetOutForWork:
-        m_gameLayer->releaseDoorGuide();
-        m_gameLayer->startGuide(pet);
+        petJumpToGameStartPlaceCallBack(pet);
         break;
     case MainUtilEvent::Seated:
     case MainUtilEvent::ReachedWork:
         m_gameLayer->releaseGuide(pet);
         break;
     }
+}
+
+void P032::petDoCloseCallBack(PetNode& pet) {
+    if (getTouchOn() && pet.isWhollyOnScreen()) {
+        m_gameLayer->startGuide(pet);
+    }
+}
+
+void P032::petJumpToGameStartPlaceCallBack(PetNode& pet) {
+    m_gameLayer->releaseDoorGuide();
+    m_gameLayer->startGuide(pet);
 }
 
 // Tapping a pet
@@ -163,6 +167,20 @@ void P032::petMoveToGamePlace(PetNode& pet, AreaGame* workPlace) {
 }
 
 // Tapping an empty work place
+
+bool P032::onTapLayerTouchAble() const {
+    if (!getTouchOn()) {
+        return false;
+    }
+    Common::sound.play(P032Sound::kTap);
+    return true;
+}
+
+void P032::onTapLayerTouchEnd(AreaGame& workPlace, bool isClick) {
+    if (isClick && getTouchOn() && !workPlace.isUse()) {
+        selectTeleportPet(workPlace);
+    }
+}
 
 void P032::selectTeleportPet(AreaGame& workPlace) {
     if (m_gameLayer->isDoorRightVisible()) {

@@ -114,11 +114,17 @@ void P032::initAlbumIcon() {
     if (!m_albumIcon) {
         return;
     }
-    m_albumIcon->setEnabled(false, false);
+    enablePhotoSprite(false);
     listenForTouches(*m_albumIcon, TouchFlow::Swallow,
                      {[this](Node*, KZTouchEvent*) { return onPhotoSpriteTouchAble(); },
                       [this](Node*, KZTouchEvent* event) { onPhotoSpriteTouchEnd(event->isClick()); }});
     placeCorner(*m_albumIcon, {1.f, 0.f}, {getVisibleRect().maxX(), getVisibleRect().minY()});
+}
+
+void P032::enablePhotoSprite(bool enabled) {
+    if (m_albumIcon) {
+        m_albumIcon->setEnabled(enabled, false);
+    }
 }
 
 bool P032::onPhotoSpriteTouchAble() {

@@ -1,5 +1,7 @@
 #include "salon/main/pet_node.h"
 
+#include <array>
+
 #include "framework/pet/pet.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
@@ -15,14 +17,10 @@
 namespace ravok {
 namespace {
 
-constexpr int kPetZ = 10;
-constexpr int kBubbleZ = 15;
-constexpr const char* kBubbleBone = "water2";
-
 // Between two special animations a pet idles for at least the first time and at most the second.
 constexpr std::int64_t kShortestIdleMs = 8000;
 constexpr std::int64_t kLongestIdleMs = 14000;
-constexpr const char* kSpecialAnimations[] = {"aniComfort", "aniIAct02", "aniSmile"};
+constexpr std::array kSpecialAnimations{"aniComfort", "aniIAct02", "aniSmile"};
 
 constexpr float kWaitVoiceChance = 0.45f;
 /// For all the pets together.
@@ -47,26 +45,33 @@ PetNode* PetNode::create(const PetNodeData& data, GameLayer& room) {
 }
 
 bool PetNode::init(int petTag, GameLayer& room) {
-    m_pet = KZLayer::init() ? Pet::createByTag(petTag) : nullptr;
-    if (!m_pet) {
+    if (!KZLayer::init() || !createSkeletonAndSetSize(petTag)) {
         return false;
     }
-    addChild(m_pet, kPetZ);
-    m_pet->setCompleteListener([this](int, int) { onPetComplete(); });
-    m_pet->update(0.f);
-
-    setContentSize(m_pet->getBoundingBox().size);
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint({0.5f, 0.f});
-    setScale(m_scale);
-    setDirection(true);
-    m_pet->setPosition(getAnchorPointInPoints());
     m_pet->playAnimation(GameUtil::getInstance()->m_aniIdle01);
     m_lastSpecialAnimationMs = Clock::nowMs();
 
     m_room = &room;
     m_guide = GuideNode::create(*this, room);
     room.addChildToScroll(m_guide);
+    return true;
+}
+
+bool PetNode::createSkeletonAndSetSize(int petTag) {
+    m_pet = Pet::createByTag(petTag);
+    if (!m_pet) {
+        return false;
+    }
+    addChild(m_pet, m_petZoder);
+    m_pet->setCompleteListener([this](int, int) { onPetComplete(); });
+    m_pet->update(0.f);
+
+    setContentSize(m_pet->getBoundingBox().size);
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint({0.5f, 0.f});
+    setScaleY(m_scaleY);
+    setDirection(true);
+    m_pet->setPosition(getAnchorPointInPoints());
     return true;
 }
 
@@ -109,7 +114,7 @@ void PetNode::setArea(AreaGame& workPlace) {
 
 void PetNode::setDirection(bool right) {
     // The pets are drawn facing left.
-    setScaleX(right ? -m_scale : m_scale);
+    setScaleX(right ? -m_scaleX : m_scaleX);
 }
 
 void PetNode::setDirection(Vec2 from, Vec2 to) {
@@ -132,8 +137,8 @@ bool PetNode::isWhollyOnScreen() const {
 
 void PetNode::addGameBubble() {
     if (!m_bubble && (m_bubble = GameBubble::create(*this))) {
-        addChild(m_bubble, kBubbleZ);
-        m_bubble->setPosition(convertToNodeSpace(m_pet->getBoneWorldPosition(kBubbleBone)));
+        addChild(m_bubble, m_bubbleZoder);
+        m_bubble->setPosition(convertToNodeSpace(m_pet->getBoneWorldPosition(m_bubbleBindNode)));
         listenForTouches(*m_bubble->getBubbleSkeleton(), TouchFlow::PassOn, m_bubbleHandlers);
     }
     if (m_bubble) {
@@ -174,10 +179,9 @@ void PetNode::onPetComplete() {
 void PetNode::playIdle() {
     const std::int64_t idleMs = Clock::nowMs() - m_lastSpecialAnimationMs;
     if (idleMs < kShortestIdleMs || (idleMs <= kLongestIdleMs && Random::below(2) == 0)) {
-        const std::vector<std::string>& idles = GameUtil::getInstance()->m_idleAnimations;
-        m_pet->playAnimation(idles[Random::below(static_cast<int>(idles.size()))]);
+        m_pet->playAnimation(Random::pick(GameUtil::getInstance()->m_idleAnimations));
     } else {
-        m_pet->playAnimation(kSpecialAnimations[Random::below(std::ssize(kSpecialAnimations))]);
+        m_pet->playAnimation(Random::pick(kSpecialAnimations));
         m_lastSpecialAnimationMs = Clock::nowMs();
     }
 

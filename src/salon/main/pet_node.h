@@ -30,8 +30,6 @@ class PetNode : public KZLayer {
 public:
     using EventCallback = std::function<void(PetNode&, MainUtilEvent)>;
 
-    static constexpr float m_scale = 0.4f;
-
     /// A pet in its street clothes; null when its skeleton cannot be loaded.
     static PetNode* create(int petTag, GameLayer& room);
     /// A saved pet. Give it its places, then call `doLoad`.
@@ -55,7 +53,7 @@ public:
     void setLastGamePet(bool chosen) { m_lastGamePet = chosen; }
 
     void setUtilBoolCallBack(EventCallback callback) { m_onEvent = std::move(callback); }
-    void setBubbleTouchSelectors(TouchHandlers handlers) { m_bubbleHandlers = std::move(handlers); }
+    void setPetBubbleTouchSelector(TouchHandlers handlers) { m_bubbleHandlers = std::move(handlers); }
 
     // The places that it holds. Setting one also makes the place take the pet.
 
@@ -72,7 +70,7 @@ public:
     void setDirection(bool right);
     /// Faces the way from one point to another, unless that is straight up or down.
     void setDirection(Vec2 from, Vec2 to);
-    Size getPetSize() const { return getContentSize() * m_scale; }
+    Size getPetSize() const { return {getContentSize().width * m_scaleX, getContentSize().height * m_scaleY}; }
     Vec2 getPetMidWPos() const;
     Rect getPetWorldRect() const { return getSelfRectInWorld(); }
     /// Whether none of it is beyond the left or right edge of the screen.
@@ -82,6 +80,7 @@ public:
 
     /// One game, or the choices of a menu; empty until it is at its work place.
     const std::vector<GameData>& getGameDataArray() const { return m_games; }
+    int getGameDataTag(std::size_t index) const { return m_games.at(index).getTag(); }
     /// Whether a tap starts its game without a menu.
     bool touchEnterGame() const { return m_games.size() == 1; }
     /// Shows the bubble, making it the first time.
@@ -120,6 +119,16 @@ public:
     void doReleaseGuideFromGameLayer();
 
 private:
+    /// The x scale is negative while it faces right.
+    static constexpr float m_scaleX = 0.4f;
+    static constexpr float m_scaleY = 0.4f;
+    static constexpr int m_petZoder = 10;
+    static constexpr int m_bubbleZoder = 15;
+    static constexpr const char* m_bubbleBindNode = "water2";
+    static constexpr const char* m_jumpParticle = "particles/appear.plist";
+    static constexpr float m_jumpToGamePlaceTime = 0.5f;
+
+    bool createSkeletonAndSetSize(int petTag);
     void loadOldStatus(const PetNodeData& data);
     void onPetComplete();
     void playIdle();

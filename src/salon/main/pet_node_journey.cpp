@@ -18,10 +18,8 @@ using enum PetNodeMoveStatus;
 
 /// From vanishing in front of the seats to appearing on one.
 constexpr float kSeatHopSeconds = 0.2f;
-constexpr const char* kJumpParticle = "particles/appear.plist";
 constexpr Vec2 kJumpParticleOffset{0.f, 50.f};
 
-constexpr float kWorkJumpSeconds = 0.5f;
 constexpr float kWorkJumpHeight = 80.f;
 /// Of the take-off and the landing.
 constexpr float kWorkJumpTimeScale = 2.f;
@@ -136,7 +134,7 @@ void PetNode::appearAt(const Node& node) {
 }
 
 void PetNode::addJumpParticle() {
-    m_room->addParticleInScroll(kJumpParticle, getPositionWorld() + kJumpParticleOffset);
+    m_room->addParticleInScroll(m_jumpParticle, getPositionWorld() + kJumpParticleOffset);
     P032Sound::play(UtilSound::m_commonSpeed1);
 }
 
@@ -194,7 +192,7 @@ void PetNode::jumpToGamePlace() {
         P032Sound::play(UtilSound::m_commonSpeed);
     };
     stopAllActions();
-    runAction(sequence(easeSineOut(jumpTo(kWorkJumpSeconds, target, kWorkJumpHeight, 1)), call(land)));
+    runAction(sequence(easeSineOut(jumpTo(m_jumpToGamePlaceTime, target, kWorkJumpHeight, 1)), call(land)));
 }
 
 void PetNode::jumpToGamePlaceEnd() {

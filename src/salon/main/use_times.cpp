@@ -17,7 +17,7 @@ UseTimes* chooseLeastUsed(std::vector<UseTimes>& entries, const std::function<bo
             leastUsed.push_back(&entry);
         }
     }
-    return leastUsed.empty() ? nullptr : leastUsed[Random::below(static_cast<int>(leastUsed.size()))];
+    return leastUsed.empty() ? nullptr : Random::pick(leastUsed);
 }
 
 } // namespace ravok

@@ -144,7 +144,7 @@ void P033S2::onPenTouchAble(Pen& pen) {
 void P033S2::pickUp(Pen& pen) {
     m_currentPen = &pen;
     pen.sprite->stopAllActions();
-    pen.sprite->runAction(sequence(easeBackOut(moveTo(kPenLiftSeconds, pen.sprite->getSavedPosition() + kPenLift)),
+    pen.sprite->runAction(sequence(moveTo(kPenLiftSeconds, pen.sprite->getSavedPosition() + kPenLift),
                                    call([this] { setWriting(true); })));
 }
 

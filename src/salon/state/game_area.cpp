@@ -13,8 +13,9 @@ bool GameArea::hasFreeGames(int lastPlayedTag) const {
 
 void GameArea::getFreeGame(int lastPlayedTag, std::vector<GameData>& result) {
     result.clear();
-    if (m_games.empty())
+    if (m_games.empty()) {
         return;
+    }
     utilSort(lastPlayedTag);
     m_lastAssignTag = m_games.front().getTag();
     result.push_back(m_games.front().addRef(1));
@@ -27,8 +28,9 @@ void GameArea::getSortMenu(int lastPlayedTag, std::vector<GameData>& result) {
 
 void GameArea::addRefByTag(int gameTag) {
     const auto game = std::ranges::find(m_games, gameTag, &GameData::getTag);
-    if (game != m_games.end())
+    if (game != m_games.end()) {
         game->addRef(1);
+    }
 }
 
 void GameArea::utilSort(int lastPlayedTag) {

@@ -19,20 +19,23 @@ constexpr float kSingleWeight = 0.16f;
 } // namespace
 
 GameManager::GameManager() {
-    for (int tag = 1; tag <= kAreaCount; ++tag)
+    for (int tag = 1; tag <= kAreaCount; ++tag) {
         m_areas.try_emplace(tag, tag);
+    }
 
     MainGameLockGroupTemplate::InitData();
     for (const auto& [key, row] : ConfigDataTemplate<MainGameLockGroupTemplate>::mapdata) {
-        if (GameArea* area = findArea(row.areaTag))
+        if (GameArea* area = findArea(row.areaTag)) {
             area->getGameDataPointer()->emplace_back(std::atoi(key.c_str()), row.areaTag);
+        }
     }
 }
 
 int GameManager::getGameData(int areaTag, std::vector<GameData>& result) {
     addDistributionGameCounts(1);
-    if (getFixedGame(areaTag, result))
+    if (getFixedGame(areaTag, result)) {
         return 1;
+    }
     getRandomGame(areaTag, result);
     return 0;
 }
@@ -41,16 +44,18 @@ void GameManager::playGame(int gameTag, const std::vector<GameData>& offered, in
     m_lastPlayGameTag = gameTag;
     // A single game was counted when it was handed out.
     if (offered.size() > 1) {
-        if (GameArea* area = findArea(offered.front().getAreaTag()))
+        if (GameArea* area = findArea(offered.front().getAreaTag())) {
             area->addRefByTag(gameTag);
+        }
     }
     m_tableTrigger.playGame(areaTag);
     m_cleaningTrigger.playGame(gameTag);
 }
 
 bool GameManager::getFixedGame(int areaTag, std::vector<GameData>& result) {
-    if (m_distributionGameCounts > kFixedRequests)
+    if (m_distributionGameCounts > kFixedRequests) {
         return false;
+    }
     if (m_distributionGameCounts <= kOpeningMenus) {
         getMenuGame(areaTag, result);
     } else {
@@ -80,8 +85,9 @@ void GameManager::getProbabilityGame(int areaTag, std::vector<GameData>& result,
 
 void GameManager::getMenuGame(int areaTag, std::vector<GameData>& result) {
     result.clear();
-    if (GameArea* area = findArea(areaTag))
+    if (GameArea* area = findArea(areaTag)) {
         area->getSortMenu(m_lastPlayGameTag, result);
+    }
 }
 
 GameArea* GameManager::findArea(int areaTag) {

@@ -1,5 +1,6 @@
 #include "salon/state/paws.h"
 
+#include "games/common/stand_in.h"
 #include "platform/core/strings.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
 
@@ -24,10 +25,7 @@ KZSkeletonAnimation* Paws::create(int pet, PawSide side) {
 }
 
 void Paws::replaceStandIn(Node& standIn, KZSkeletonAnimation& paw) {
-    paw.setPosition(standIn.getPosition());
-    paw.setScale(standIn.getScaleX(), standIn.getScaleY());
-    standIn.getParent()->addChild(&paw, standIn.getLocalZOrder());
-    standIn.removeFromParent();
+    ravok::replaceStandIn(&standIn, &paw);
     paw.playAnimation("aniIdle", true);
     paw.update(0.f);
 }

@@ -59,7 +59,7 @@ void PetDressManager::getNew(Pet* pet) {
     int& lastGroup = m_lastGroupByPetTag[pet->getPetTag()];
     std::vector<int> candidates(kStreetGroups.begin(), kStreetGroups.end());
     std::erase(candidates, lastGroup);
-    lastGroup = candidates[Random::below(static_cast<int>(candidates.size()))];
+    lastGroup = Random::pick(candidates);
     pet->setDressGroupTag(lastGroup);
     loadOld(pet);
 }

@@ -16,8 +16,9 @@ constexpr int kGamesWhileCleaningOffered = 5;
 } // namespace
 
 int RimGameTriggerRef::offer() {
-    if (!std::exchange(m_trigger, true))
+    if (!std::exchange(m_trigger, true)) {
         ++m_ref;
+    }
     return m_tag;
 }
 
@@ -35,8 +36,9 @@ std::string P14TriggerManager::getTriggerNodeFile(int, bool normal) {
 
 void P14TriggerManager::playGame(int areaTag) {
     if (m_offer.getTrigger()) {
-        if (++m_unRefTag < kGamesWhileTableOffered)
+        if (++m_unRefTag < kGamesWhileTableOffered) {
             return;
+        }
         getLastTriggerTag();
     } else if (const auto area = std::ranges::find(m_areaRefs, areaTag, &AreaRef::areaTag); area != m_areaRefs.end()) {
         ++area->ref;
@@ -51,8 +53,9 @@ int P14TriggerManager::getTriggerTag() {
 }
 
 int P14TriggerManager::getLastTriggerTag() {
-    for (AreaRef& area : m_areaRefs)
+    for (AreaRef& area : m_areaRefs) {
         area.ref = 0;
+    }
     return m_offer.withdraw();
 }
 
@@ -66,8 +69,9 @@ std::string P15TriggerManager::getTriggerNodeFile(int, bool normal) {
 
 void P15TriggerManager::playGame(int gameTag) {
     if (getTriggerTag() != RimGameTriggerRef::kNoOffer) {
-        if (++m_unRefTag < kGamesWhileCleaningOffered)
+        if (++m_unRefTag < kGamesWhileCleaningOffered) {
             return;
+        }
         getLastTriggerTag();
     } else if (GameData::tagToGameNumber(gameTag) <= GameNumber::Fish) {
         ++m_ref;
