@@ -11,7 +11,6 @@ pkg_check_modules(Movie REQUIRED IMPORTED_TARGET libavformat libavcodec libavuti
 # Their feature-test macros change nothing for C++, but would keep the precompiled headers from being used.
 set_target_properties(PkgConfig::Sdl PkgConfig::Media PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 find_package(nlohmann_json REQUIRED)
-find_package(PNG REQUIRED)
 find_package(CLI11 REQUIRED)
 find_library(BOX2D_LIBRARY box2d REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)

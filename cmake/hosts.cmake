@@ -7,7 +7,7 @@ add_library(ravok_desktop STATIC ${desktopSources})
 target_include_directories(ravok_desktop PUBLIC ${PROJECT_SOURCE_DIR}/host)
 target_link_libraries(ravok_desktop
     PUBLIC ravok_game PkgConfig::Sdl
-    PRIVATE PkgConfig::Gles PNG::PNG CLI11::CLI11 ${CMAKE_DL_LIBS})
+    PRIVATE PkgConfig::Gles CLI11::CLI11 ${CMAKE_DL_LIBS})
 
 # Loaded only when a movie is played; see host/desktop/movie.h.
 add_library(ravok_movie MODULE host/desktop/movie_module/ffmpeg_movie.cpp)

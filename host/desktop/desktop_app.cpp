@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "desktop/links.h"
 #include "desktop/movie_player.h"
 #include "desktop/overlay.h"
 #include "desktop/question_box.h"
@@ -30,7 +31,7 @@ std::filesystem::path chosenFolder(const std::string& option, const std::filesys
 /// A wrong assets folder gets one clear message from the start-up, and none for each picture.
 std::optional<Picture> loadIfThere(const std::filesystem::path& file) {
     std::error_code ignored;
-    return std::filesystem::exists(file, ignored) ? Picture::loadPng(file) : std::nullopt;
+    return std::filesystem::exists(file, ignored) ? Picture::load(file) : std::nullopt;
 }
 
 } // namespace
@@ -245,8 +246,7 @@ std::optional<int> DesktopApp::ask(const Question& question) {
 }
 
 bool DesktopApp::openLink(const std::string& url) {
-    // This starts xdg-open with the link as its one argument; no shell reads it.
-    return SDL_OpenURL(url.c_str()) == 0;
+    return launchLink(url);
 }
 
 void DesktopApp::hideSplash() {

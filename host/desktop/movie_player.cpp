@@ -12,11 +12,11 @@ MoviePlayer::MoviePlayer(std::unique_ptr<Movie> movie, const MovieRequest& reque
                          Overlay& overlay)
     : m_movie(std::move(movie)), m_overlay(overlay), m_requestWidth(std::max(gameArea.width, 1)) {
     m_overlay.setBackdrop(m_movie->picture());
-    if (const auto button = request.skipImage.empty() ? std::nullopt : Picture::loadPng(request.skipImage)) {
+    if (const auto button = request.skipImage.empty() ? std::nullopt : Picture::load(request.skipImage)) {
         m_overlay.setButton(*button);
         m_skipArea = request.skipArea;
     }
-    if (!request.isSilent) {
+    if (!ravok_is_muted()) {
         startSound(request.file);
     }
     m_start = Clock::now();

@@ -1,26 +1,25 @@
 #include "desktop/picture.h"
 
-#include <cstdio>
+#include <fstream>
+#include <sstream>
 
-#include <png.h>
+#include "platform/render/image.h"
 
 namespace ravok {
 
-std::optional<Picture> Picture::loadPng(const std::string& path) {
-    constexpr png_uint_32 kLargestSidePixels = 8192;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&png, path.c_str()) && png.width <= kLargestSidePixels &&
-        png.height <= kLargestSidePixels) {
-        png.format = PNG_FORMAT_RGBA;
-        Picture picture{static_cast<int>(png.width), static_cast<int>(png.height)};
-        picture.pixels.resize(PNG_IMAGE_SIZE(png));
-        if (png_image_finish_read(&png, nullptr, picture.pixels.data(), 0, nullptr)) {
-            return picture;
-        }
+Picture Picture::from(Image image) {
+    image.unpremultiplyAlpha();
+    return {image.width(), image.height(), {image.bytes().begin(), image.bytes().end()}};
+}
+
+std::optional<Picture> Picture::load(const std::string& path) {
+    // Not through the game's search path, which is set up while the splash is being read.
+    std::ostringstream file;
+    file << std::ifstream(path, std::ios::binary).rdbuf();
+    const std::vector<std::uint8_t> bytes(file.view().begin(), file.view().end());
+    if (std::optional<Image> image = Image::decode(bytes, path)) {
+        return from(std::move(*image));
     }
-    std::fprintf(stderr, "ravok: cannot read the picture %s\n", path.c_str());
-    png_image_free(&png);
     return std::nullopt;
 }
 

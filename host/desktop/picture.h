@@ -7,6 +7,8 @@
 
 namespace ravok {
 
+class Image;
+
 /// Pixels that the host shows itself: red, green, blue and straight alpha, top row first.
 struct Picture {
     static constexpr int kBytesPerPixel = 4;
@@ -15,8 +17,9 @@ struct Picture {
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
-    /// Nothing when the file is missing or no PNG.
-    static std::optional<Picture> loadPng(const std::string& path);
+    static Picture from(Image image);
+    /// Nothing, with a log line, when the file is missing or damaged.
+    static std::optional<Picture> load(const std::string& path);
 };
 
 } // namespace ravok

@@ -111,7 +111,7 @@ QuestionBox::QuestionBox(const Question& question, Image backdrop) : m_safeButto
                                button.size.height / page.height);
         button.origin.x += pitch;
     }
-    m_picture = {backdrop.width(), backdrop.height(), {backdrop.bytes().begin(), backdrop.bytes().end()}};
+    m_picture = Picture::from(std::move(backdrop));
 }
 
 void QuestionBox::touch(RavokTouchPhase phase, Vec2 position) {

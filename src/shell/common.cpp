@@ -12,8 +12,8 @@ namespace {
 
 constexpr char kBannerSizeLetter = '5';
 
-/// In the order of their numbers, from 1.
-constexpr std::array<std::string_view, 21> kGameNames{
+/// From game number to scene name: the first entry is that of number 1.
+constexpr std::array<std::string_view, 21> s_gameNamesMap{
     "P001WashHead",  "P002HairStyle", "P003Eye",        "P004Face",   "P005Tooth", "P006Bath",      "P007Flea",
     "P008Massage",   "P010Manicure",  "P011Mud",        "P012Heal",   "P013Fish",  "P014Arrange",   "P015Clean",
     "P021DressHead", "P022DressBody", "P023DressHands", "P031Tittle", "P032Main",  "P033TakePhoto", "P034Album"};
@@ -42,13 +42,13 @@ void Common::loadCommonEffect() {
 
 std::string Common::getGameName(GameNumber number) {
     const int value = static_cast<int>(number);
-    const bool isScene = value >= 1 && value <= std::ssize(kGameNames);
-    return isScene ? std::string(kGameNames[value - 1]) : KZUtils::stringAddInt("P", value, 3);
+    const bool isScene = value >= 1 && value <= std::ssize(s_gameNamesMap);
+    return isScene ? std::string(s_gameNamesMap[value - 1]) : KZUtils::stringAddInt("P", value, 3);
 }
 
 GameNumber Common::getGameNumber(const std::string& name) {
-    if (const auto found = std::ranges::find(kGameNames, name); found != kGameNames.end()) {
-        return static_cast<GameNumber>(found - kGameNames.begin() + 1);
+    if (const auto found = std::ranges::find(s_gameNamesMap, name); found != s_gameNamesMap.end()) {
+        return static_cast<GameNumber>(found - s_gameNamesMap.begin() + 1);
     }
     return name.empty() ? GameNumber::None : static_cast<GameNumber>(parseInt(name.substr(1)));
 }

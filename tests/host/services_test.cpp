@@ -1,5 +1,8 @@
 #include "desktop/host_services.h"
+#include "desktop/links.h"
 #include "host/host_test.h"
+
+#include <sys/stat.h>
 
 namespace ravok {
 namespace {
@@ -62,6 +65,21 @@ TEST_F(Services, OnlyWebAndMailLinksOpenAndOnlyWhenConfirmed) {
     request(HostAction::SendEmail, "us@example.org|好 V1&bcc=x");
     EXPECT_THAT(opened, ElementsAre("https://example.org/parents", "http://example.org/?a=1,2",
                                     "mailto:us@example.org?subject=%E5%A5%BD%20V1%26bcc%3Dx"));
+}
+
+TEST_F(Services, ALinkIsOneArgumentAndAMissingOpenerIsNoticed) {
+    const std::string url = "https://example.org/?a=$(false)&b='c'";
+    const std::string received = pathOf("received");
+    setenv("PATH", pathOf("bin").c_str(), 1);
+    EXPECT_FALSE(launchLink(url));
+
+    ASSERT_EQ(mkfifo(received.c_str(), S_IRWXU), 0);
+    const std::string opener = writeFile("bin/xdg-open", "#!/bin/sh\necho \"$#$1\" > '" + received + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(launchLink(url));
+    std::string line;
+    std::getline(std::ifstream(received), line);
+    EXPECT_EQ(line, '1' + url);
 }
 
 TEST_F(Services, BoxesWaitForTheEndOfTheFrameAndReportTheChoice) {

@@ -54,7 +54,7 @@ protected:
             EventDispatcher::instance().addListener(listener, layer);
             KZUtils::showScene(Scene::createWith(layer));
         });
-        const Picture splash = Picture::loadPng(builtAssetsDir() + "splash.png").value();
+        const Picture splash = Picture::load(builtAssetsDir() + "splash.png").value();
         const std::uint8_t* top = &splash.pixels[splash.width / 2 * Picture::kBytesPerPixel];
         when("the splash", shows(400, 0, {top[0], top[1], top[2]}),
              [] { KZUtils::callaction_void(HostAction::SplashFinished); });
@@ -142,6 +142,16 @@ TEST_F(RealWindow, AsksInABoxThatKeepsItsClicksFromTheGame) {
     when("the second answer", [&] { return answers == "YN"; });
     run();
     EXPECT_EQ(touched, Vec2());
+}
+
+TEST_F(RealWindow, StartsWithoutASoundCardOrAReadableStore) {
+    writeFile("data/" + std::string(KeyValueStore::kFileName), "{\"damaged");
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", writeFile("no-card.conf", "").c_str(), 1);
+    internal::CaptureStderr();
+    whenStarted({});
+    run();
+    EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr(KeyValueStore::kFileName), Not(HasSubstr("ALSA lib"))));
 }
 
 class Program : public HostTest {

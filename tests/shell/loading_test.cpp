@@ -102,6 +102,24 @@ TEST_F(LoadingScreen, AnUnknownNumberIsRefusedBeforeAnythingStops) {
     EXPECT_EQ(destination(), GameNumber::MainSalon);
 }
 
+TEST_F(LoadingScreen, ALoopThatTheOldSceneStartsWhileItFadesIsNotTakenAlong) {
+    Loading::gotoScene(GameNumber::Title);
+    advance(0.3f);
+    Common::sound.play("P005:002");
+    ASSERT_TRUE(waitForScene(GameNumber::Title));
+    EXPECT_FALSE(Common::sound.isPlaying("P005:002"));
+}
+
+TEST_F(LoadingScreen, ASecondSwitchDuringTheFadeTakesThePlaceOfTheFirst) {
+    const PLoader loader(
+        kSpare, [](void*) -> Node* { return ++s_scenesBuilt, BareScene::create(kSpare); }, nullptr);
+    Loading::gotoScene(kSpare);
+    advance(0.3f);
+    Loading::gotoScene(GameNumber::Title);
+    EXPECT_TRUE(waitForScene(GameNumber::Title));
+    EXPECT_EQ(s_scenesBuilt, 0);
+}
+
 TEST_F(LoadingScreen, ASceneThatCannotBeBuiltLeadsBackToTheSalon) {
     const PLoader loader(
         kSpare, [](void*) -> Node* { return nullptr; }, nullptr);

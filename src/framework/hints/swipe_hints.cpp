@@ -16,9 +16,8 @@ namespace {
 constexpr float kRubLegSeconds = 0.5f;
 constexpr float kTeachLegSeconds = 1.f;
 
-/// Out to one side, chosen at random, then out to the other, and home.
-Action* swipe(Vec2 home, Vec2 reach, float legSeconds) {
-    const Vec2 first = Random::below(2) == 0 ? reach : -reach;
+/// Out to one side, then out to the other, and home.
+Action* swipe(Vec2 home, Vec2 first, float legSeconds) {
     return sequence(moveTo(legSeconds, home + first), moveTo(legSeconds, home), moveTo(legSeconds, home - first),
                     moveTo(legSeconds, home));
 }
@@ -48,7 +47,9 @@ void KidTech::show(bool once) {
     }
     resetHand();
     m_hintLayer.setVisible(true);
-    Action* rub = swipe(m_hand.getPosition(), {m_target.getBoundingBox().size.width / 2.f, 0.f}, kRubLegSeconds);
+    const Vec2 reach{m_target.getBoundingBox().size.width / 2.f, 0.f};
+    const bool startsLeft = Random::below(100) > 50;
+    Action* rub = swipe(m_hand.getPosition(), startsLeft ? -reach : reach, kRubLegSeconds);
     m_hand.runAction(once ? sequence(rub, call([self = RefPtr(this)] { self->stop(); })) : repeatForever(rub));
 }
 
@@ -103,8 +104,8 @@ void TeachLayer::show(GameNumber game) {
     const Vec2 home = m_hand->getSavedPosition();
     const float reach = std::abs(home.x - MFNode::world_to_node(m_hand, MFNode::get_lim_world_pos(m_target, false)).x);
     m_hand->restoreSavedPosition();
-    m_hand->runAction(repeatForever(
-        swipe(home, m_direction == DIR::Horizontal ? Vec2{reach, 0.f} : Vec2{0.f, reach}, kTeachLegSeconds)));
+    const Vec2 side = m_direction == DIR::Horizontal ? Vec2{-reach, 0.f} : Vec2{0.f, reach};
+    m_hand->runAction(repeatForever(swipe(home, Random::unit() >= 0.5f ? side : -side, kTeachLegSeconds)));
 }
 
 void TeachLayer::stop() {

@@ -6,6 +6,7 @@
 #include "platform/core/strings.h"
 #include "platform/scene/render_texture.h"
 #include "shell/common.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/sprites/kz_sprite.h"
@@ -19,20 +20,16 @@ constexpr const char* kRenderTimer = "updateRender";
 } // namespace
 
 FinishDialog* FinishDialog::create(int eyeSlotTag, int eyeShadowSlotTag, int eyeballLeft, int eyeballRight) {
-    return createWithInit<FinishDialog>(createFinishJson(), true, eyeSlotTag, eyeShadowSlotTag, eyeballLeft, eyeballRight);
+    return createWithInit<FinishDialog>(createFinishJson(), true, eyeSlotTag, eyeShadowSlotTag, eyeballLeft,
+                                        eyeballRight);
 }
 
 KZLayerJson* FinishDialog::createFinishJson() {
-    KZLayerJson* layout = KZLayerJson::create("game/json/P040_finish.json");
-    if (layout) {
-        layout->setIgnoreAnchorPointForPosition(false);
-        layout->setAnchorPoint(kAnchorCentre);
-    }
-    return layout;
+    return createCentredLayout("game/json/P040_finish.json", {});
 }
 
-bool FinishDialog::init(KZLayerJson* content, bool removeAfterClose, int eyeSlotTag, int eyeShadowSlotTag, int eyeballLeft,
-                        int eyeballRight) {
+bool FinishDialog::init(KZLayerJson* content, bool removeAfterClose, int eyeSlotTag, int eyeShadowSlotTag,
+                        int eyeballLeft, int eyeballRight) {
     if (!content || !RNModalDialogEx::init(content, removeAfterClose)) {
         return false;
     }
@@ -77,7 +74,8 @@ void FinishDialog::onExit() {
 }
 
 bool FinishDialog::replaceMaskWithPicture() {
-    const Size size{m_mask->getContentSize().width * m_mask->getScaleX(), m_mask->getContentSize().height * m_mask->getScaleY()};
+    const Size size{m_mask->getContentSize().width * m_mask->getScaleX(),
+                    m_mask->getContentSize().height * m_mask->getScaleY()};
     m_picture = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!m_picture) {
         return false;

@@ -1,6 +1,5 @@
 #include "framework/steps/game_common_func.h"
 
-
 #include "framework/nodes/mf_node.h"
 #include "shell/state/game_util.h"
 #include "toolkit/canvas/kz_canvas.h"

@@ -71,6 +71,9 @@ void GYPBaseExtension::showTipFinger(Node* node) {
 }
 
 void GYPBaseExtension::hideTipFinger() {
+    if (m_tipFinger) {
+        m_tipFinger->setEndListener({});
+    }
     fadeAway(std::exchange(m_tipFinger, nullptr));
 }
 

@@ -1,17 +1,16 @@
 #include "framework/steps/pop_dialog_component.h"
 
+#include "shell/dialogs/dialog_parts.h"
 #include "toolkit/layout/kz_layer_json.h"
 
 namespace ravok {
 
 void PopDialogComponent::newPopDialog(const std::string& file, Node* parent, int tag, std::uint8_t maskOpacity,
                                       RNModalDialogAnimationTypeEx animation) {
-    KZLayerJson* layout = parent && !m_dialog && !m_dialogLayout ? KZLayerJson::create(file) : nullptr;
+    KZLayerJson* layout = parent && !m_dialog && !m_dialogLayout ? createCentredLayout(file, {}) : nullptr;
     if (!layout) {
         return;
     }
-    layout->setIgnoreAnchorPointForPosition(false);
-    layout->setAnchorPoint(kAnchorCentre);
     m_dialogTag = tag;
     m_dialogLayout = layout;
     m_dialog = RNModalDialogEx::create(layout, true);

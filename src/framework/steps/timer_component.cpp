@@ -9,14 +9,17 @@ constexpr std::string_view kCountdownKey = "updateTime";
 } // namespace
 
 TimerComponent* TimerComponent::create(float totalSeconds, Node* parent) {
-    if (!parent) {
-        return nullptr;
+    return createWithInit<TimerComponent>(totalSeconds, parent);
+}
+
+bool TimerComponent::init(float totalSeconds, Node* parent) {
+    if (!parent || !Node::init()) {
+        return false;
     }
-    auto* timer = autoreleased<TimerComponent>();
-    timer->setVisible(false);
-    timer->resetAll(totalSeconds, totalSeconds);
-    parent->addChild(timer);
-    return timer;
+    setVisible(false);
+    resetAll(totalSeconds, totalSeconds);
+    parent->addChild(this);
+    return true;
 }
 
 bool TimerComponent::start() {

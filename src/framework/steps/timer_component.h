@@ -13,6 +13,7 @@ public:
 
     /// Adds itself to `parent`, and does not start yet. Null without a parent.
     static TimerComponent* create(float totalSeconds, Node* parent);
+    bool init(float totalSeconds, Node* parent);
 
     /// Called once per countdown, after the timer has stopped.
     void setTimeUpCallBack(TimeUpCallback callback) { m_onTimeUp = std::move(callback); }
@@ -34,6 +35,8 @@ public:
     void stopUpdate();
 
 private:
+    using Node::init;
+
     void updateTime(float dt);
 
     TimeUpCallback m_onTimeUp;

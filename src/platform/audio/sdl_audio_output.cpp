@@ -201,9 +201,25 @@ private:
     std::jthread m_decoder;
 };
 
+void logAlsaError(const char* /*file*/, int /*line*/, const char* function, int /*error*/, const char* /*format*/,
+                  ...) {
+    logDebug("audio", "ALSA failed in %s", function);
+}
+
+/// Without a sound card ALSA prints a screenful of errors by itself. Its library is left loaded, or it would forget
+/// the handler whenever SDL lets go of it.
+void keepAlsaQuiet() {
+    using SetErrorHandler = int (*)(decltype(&logAlsaError));
+    static void* const s_alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = s_alsa ? SDL_LoadFunction(s_alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<SetErrorHandler>(setHandler)(logAlsaError);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::open() {
+    keepAlsaQuiet();
     const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No change of format is allowed, so that decoded samples can be mixed as they are.
     if (!hasAudio ||

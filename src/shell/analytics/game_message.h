@@ -1,11 +1,35 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace ravok {
 
-/// The analytics events of one game. Each carries the game's name as its value.
-struct GameMessage {
+/// What a scene is called in analytics events, each of which carries that name as its value.
+class SceneMessage {
+public:
+    SceneMessage(int index, std::string gameName) : m_index(index), m_gameName(std::move(gameName)) {}
+
+    /// The game's tag.
+    int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+    const std::string& getGameName() const { return m_gameName; }
+    void setGameName(std::string name) { m_gameName = std::move(name); }
+
+protected:
+    void sendIfAmong(std::initializer_list<std::string_view> names, const std::string& name) const;
+
+private:
+    int m_index;
+    std::string m_gameName;
+};
+
+/// The analytics events of one game.
+struct GameMessage : SceneMessage {
+    using SceneMessage::SceneMessage;
+
     static constexpr const char* m_gameInFree = "gameIn_free";
     static constexpr const char* m_gameBackFree = "gameBack_free";
     static constexpr const char* m_gameFinishFree = "gameFinish_free";
@@ -15,21 +39,17 @@ struct GameMessage {
 
     /// Any name but those above is ignored.
     void sendMessage(const std::string& name) const;
-
-    int index = 0;
-    std::string gameName;
 };
 
 /// The same for a dress-up scene.
-struct DressMessage {
+struct DressMessage : SceneMessage {
+    using SceneMessage::SceneMessage;
+
     static constexpr const char* m_gameInDress = "gameIn_dress";
     static constexpr const char* m_gameBackDress = "gameback_dress";
     static constexpr const char* m_gameFinishDress = "gamefinish_dress";
 
     void sendMessage(const std::string& name) const;
-
-    int index = 0;
-    std::string gameName;
 };
 
 struct PhotoMessage {

@@ -21,7 +21,7 @@ void CountsRef::addRef(int count) {
 }
 
 void CountsRef::trigger() {
-    m_trigger = true;
+    setTrigger(true);
     GameUtil::getInstance()->saveXmlBool(getFullKey(m_triggerKey), true);
 }
 
@@ -34,7 +34,7 @@ std::string Subsection::getFullKey() const {
 }
 
 void Subsection::trigger() {
-    m_trigger = true;
+    setTrigger(true);
     GameUtil::getInstance()->saveXmlBool(getFullKey(), true);
 }
 

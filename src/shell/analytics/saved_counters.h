@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace ravok {
 
@@ -11,10 +12,18 @@ public:
 
     static std::string getFullKey(const std::string& key);
 
-    int getRef() const { return m_ref; }
+    // These two save what they change; the setters do not.
     void addRef(int count);
-    bool getTrigger() const { return m_trigger; }
     void trigger();
+
+    const std::string& getRefKey() const { return m_refKey; }
+    void setRefKey(std::string key) { m_refKey = std::move(key); }
+    const std::string& getTriggerKey() const { return m_triggerKey; }
+    void setTriggerKey(std::string key) { m_triggerKey = std::move(key); }
+    int getRef() const { return m_ref; }
+    void setRef(int count) { m_ref = count; }
+    bool getTrigger() const { return m_trigger; }
+    void setTrigger(bool triggered) { m_trigger = triggered; }
 
 private:
     std::string m_refKey;
@@ -30,10 +39,17 @@ public:
 
     std::string getFullKey() const;
 
-    int getLow() const { return m_low; }
-    int getHigh() const { return m_high; }
-    bool getTrigger() const { return m_trigger; }
+    /// Saves that the milestone was reached; the setters save nothing.
     void trigger();
+
+    const std::string& getUtilKey() const { return m_utilKey; }
+    void setUtilKey(std::string key) { m_utilKey = std::move(key); }
+    int getLow() const { return m_low; }
+    void setLow(int low) { m_low = low; }
+    int getHigh() const { return m_high; }
+    void setHigh(int high) { m_high = high; }
+    bool getTrigger() const { return m_trigger; }
+    void setTrigger(bool triggered) { m_trigger = triggered; }
 
 private:
     std::string m_utilKey;

@@ -27,9 +27,9 @@ UmengMessage::UmengMessage()
     for (const auto& [number, name] : GameUtil::getInstance()->getGameNameMap()) {
         const int tag = GameData::gameNumberToTag(number);
         if (number <= GameNumber::CleanRoom) {
-            m_gameMessages[tag] = {tag, name};
+            m_gameMessages.try_emplace(tag, tag, name);
         } else if (number <= GameNumber::DressHands) {
-            m_dressMessages[tag] = {tag, name};
+            m_dressMessages.try_emplace(tag, tag, name);
         }
     }
     m_finishGameSections.emplace_back(0, kFirstMilestone, "Game");

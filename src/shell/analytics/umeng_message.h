@@ -17,7 +17,7 @@ public:
     UmengMessage();
 
     /// The first part of every saved key.
-    static std::string getUtilXmlKey() { return "UmengMessage"; }
+    static std::string getUtilXmlKey() { return m_utilXmlKey; }
 
     // A tag is a game number. Scenes that are neither games nor dress-ups report nothing.
     void gameIn(int tag) const;
@@ -35,6 +35,8 @@ public:
     void sendDressMessage(int tag, const std::string& name) const;
 
 private:
+    static constexpr const char* m_utilXmlKey = "UmengMessage";
+
     std::map<int, GameMessage> m_gameMessages;
     std::map<int, DressMessage> m_dressMessages;
     CountsRef m_decoAllRef;

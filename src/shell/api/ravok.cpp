@@ -181,6 +181,10 @@ void ravok_resume() {
     }
 }
 
+int ravok_is_muted() {
+    return s_game && KZUtils::getIsBGMusicMute();
+}
+
 void ravok_host_result(int code, const char* text, int action) {
     if (s_game) {
         KZUtils::onHostResult(code, text ? text : "", HostAction{action});

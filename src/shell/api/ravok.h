@@ -101,6 +101,9 @@ RAVOK_API void ravok_key(RavokKey key);
 RAVOK_API void ravok_pause(void);
 RAVOK_API void ravok_resume(void);
 
+/* Not 0 while the player has the music switched off. A movie should then be silent too. */
+RAVOK_API int ravok_is_muted(void);
+
 /* Answers a request, or reports something of the host's own accord. */
 RAVOK_API void ravok_host_result(int code, const char* text, int action);
 

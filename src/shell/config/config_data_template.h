@@ -30,11 +30,13 @@ public:
     static const std::vector<const T*>& Lis(std::string prefix) {
         T::InitData();
         arr.clear();
-        if (!prefix.ends_with(':'))
+        if (!prefix.ends_with(':')) {
             prefix += ':';
+        }
         for (const auto& [key, record] : mapdata) {
-            if ((key + ':').starts_with(prefix))
+            if ((key + ':').starts_with(prefix)) {
                 arr.push_back(&record);
+            }
         }
         return arr;
     }
@@ -43,14 +45,16 @@ public:
     template <class MakeRows>
     static void build(MakeRows makeRows) {
         std::string language = ConfigLanguageSetting::instance()->getCurLanguageName();
-        if (isInstance && language == lastLoadLanguage)
+        if (isInstance && language == lastLoadLanguage) {
             return;
+        }
         arr.clear();
         mapdata.clear();
         lastLoadLanguage = std::move(language);
         isInstance = true;
-        for (const T& row : makeRows())
+        for (const T& row : makeRows()) {
             mapdata.emplace(row.key, row);
+        }
     }
 
 private:

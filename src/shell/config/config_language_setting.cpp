@@ -1,7 +1,6 @@
 #include "shell/config/config_language_setting.h"
 
 #include <array>
-#include <utility>
 
 #include "platform/files/key_value_store.h"
 
@@ -13,18 +12,18 @@ constexpr int kFollowDevice = -1;
 
 } // namespace
 
-ConfigLanguageSetting* ConfigLanguageSetting::s_pInstance = nullptr;
+std::unique_ptr<ConfigLanguageSetting> ConfigLanguageSetting::s_pInstance;
 
 ConfigLanguageSetting* ConfigLanguageSetting::instance() {
     if (!s_pInstance) {
-        s_pInstance = new ConfigLanguageSetting();
+        s_pInstance = std::make_unique<ConfigLanguageSetting>();
         s_pInstance->queryUsedLanguage();
     }
-    return s_pInstance;
+    return s_pInstance.get();
 }
 
 void ConfigLanguageSetting::release() {
-    delete std::exchange(s_pInstance, nullptr);
+    s_pInstance.reset();
 }
 
 std::string ConfigLanguageSetting::calcLanguageName(Language language) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/language.h"
@@ -25,7 +26,7 @@ public:
 private:
     void use(Language language);
 
-    static ConfigLanguageSetting* s_pInstance;
+    static std::unique_ptr<ConfigLanguageSetting> s_pInstance;
 
     Language m_curLanguage = Language::English;
     std::string m_curLanguageName;

@@ -1,7 +1,7 @@
 #include "shell/dialogs/dialog_parts.h"
 
 #include "platform/scene/director.h"
-#include "toolkit/layers/kz_layer.h"
+#include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/sprites/kz_button.h"
 
 namespace ravok {
@@ -15,6 +15,20 @@ KZButton* createKitButton(const std::string& file, int tag, float scale, const s
     button->setSelectedSpriteSuffix(selectedSuffix, selectedExtra);
     button->setTouchPriority(touchPriority);
     return button;
+}
+
+KZLayerJson* createCentredLayout(const std::string& file, Vec2 position) {
+    KZLayerJson* layout = KZLayerJson::create(file);
+    if (layout) {
+        layout->setIgnoreAnchorPointForPosition(false);
+        layout->setAnchorPoint(kAnchorCentre);
+        layout->setPosition(position);
+    }
+    return layout;
+}
+
+KZLayerJson* createCentredLayout(const std::string& file) {
+    return createCentredLayout(file, Director::instance().getWinSize().centre());
 }
 
 void takeTouchesEverywhere(KZLayer& layer, bool swallow) {

@@ -5,6 +5,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scene.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/rn_modal_dialog.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/utils/kz_utils.h"
@@ -23,11 +24,11 @@ const char* answeredKeyOf(RNSurveyType type) {
 KZLayerJson* createLayout(RNSurveyType type) {
     switch (type) {
     case RNSurveyType::Gender:
-        return KZLayerJson::create("survey/GenderSurvey.json");
+        return createCentredLayout("survey/GenderSurvey.json");
     case RNSurveyType::AgeGirls:
-        return KZLayerJson::create("survey/AgeSurveyGirls.json");
+        return createCentredLayout("survey/AgeSurveyGirls.json");
     case RNSurveyType::AgeKids:
-        return KZLayerJson::create("survey/AgeSurveyKids.json");
+        return createCentredLayout("survey/AgeSurveyKids.json");
     }
     return nullptr;
 }
@@ -78,9 +79,6 @@ bool RNPlayerSurvey::init(RNSurveyType type, ClosedCallback onClosed) {
     } else if (!initAge(*layout)) {
         return false;
     }
-    layout->setIgnoreAnchorPointForPosition(false);
-    layout->setAnchorPoint(kAnchorCentre);
-    layout->setPosition(Director::instance().getWinSize().centre());
 
     m_dialog = RNModalDialog::create(layout, true);
     m_dialog->setMaskOpacity(kMaskOpacity);

@@ -35,15 +35,12 @@ RNSnapshotLayerJson* RNSnapshotLayerJson::snapShow(const std::string& layoutFile
 }
 
 bool RNSnapshotLayerJson::init(const std::string& layoutFile, Texture* texture) {
-    m_layout = texture ? KZLayerJson::create(layoutFile) : nullptr;
+    m_layout = texture ? createCentredLayout(layoutFile) : nullptr;
     KZLayer* mainLayer = m_layout ? m_layout->getSubLayer("mainLayer") : nullptr;
     KZLayer* opening = m_layout ? m_layout->getSubLayer("pic") : nullptr;
     if (!mainLayer || !opening || opening->getContentSize().isEmpty()) {
         return false;
     }
-    m_layout->setIgnoreAnchorPointForPosition(false);
-    m_layout->setAnchorPoint(kAnchorCentre);
-    m_layout->setPosition(Director::instance().getWinSize().centre());
 
     const Size size = opening->getContentSize();
     m_picture = KZSprite::createWithTexture(texture);

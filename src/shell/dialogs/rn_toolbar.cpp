@@ -37,16 +37,7 @@ bool RNToolbar::init(TouchCallback onClick) {
     m_onClick = std::move(onClick);
 
     KeyListener* keys = KeyListener::create();
-    keys->onReleased = [this](const KeyEvent& event) {
-        if (!isVisibleInTree()) {
-            return;
-        }
-        if (event.key == Key::Back) {
-            onBackKeyReleased();
-        } else if (event.key == Key::Menu && acceptKey(s_keyMenuClickedTime)) {
-            KZUtils::callaction_void(HostAction::QuitPrompt);
-        }
-    };
+    keys->onReleased = [this](const KeyEvent& event) { onKeyReleased(event.key); };
     EventDispatcher::instance().addListener(keys, this);
     return KZLayer::init();
 }
@@ -107,6 +98,17 @@ KZButton* RNToolbar::backKeyButton() const {
         }
     }
     return nullptr;
+}
+
+void RNToolbar::onKeyReleased(Key key) {
+    if (!isVisibleInTree()) {
+        return;
+    }
+    if (key == Key::Back) {
+        onBackKeyReleased();
+    } else if (key == Key::Menu && acceptKey(s_keyMenuClickedTime)) {
+        KZUtils::callaction_void(HostAction::QuitPrompt);
+    }
 }
 
 void RNToolbar::onBackKeyReleased() {

@@ -9,6 +9,7 @@
 namespace ravok {
 
 class KZButton;
+enum class Key;
 
 /// A layer of tagged buttons that also answers the device's back and menu keys while it is visible. Without buttons it
 /// serves as a catcher for the back key.
@@ -53,6 +54,7 @@ public:
 private:
     using KZLayer::init;
 
+    void onKeyReleased(Key key);
     void onBackKeyReleased();
     KZButton* backKeyButton() const;
 

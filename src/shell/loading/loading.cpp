@@ -6,6 +6,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/scene.h"
 #include "shell/common.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/rn_toolbar.h"
 #include "shell/loading/p_loader.h"
 #include "shell/loading/unused_resources.h"
@@ -83,10 +84,7 @@ bool Loading::init(GameNumber number, void* userData, Phase /*phase*/) {
     m_gameNumber = number;
     m_sceneUserData = userData;
 
-    setClickAble(true);
-    noClickMoveEffect();
-    setTouchSwallowsTouches(true);
-    setCustomizeTouchRect({{}, Director::instance().getWinSize()}, false);
+    takeTouchesEverywhere(*this, true);
 
     buildLook();
     countTowardsInterstitial();
@@ -111,9 +109,15 @@ void Loading::onEnterTransitionDidFinish() {
 }
 
 void Loading::doLoading() {
+    // The old scene's timers ran on while it faded, and nothing else would end a loop that they began.
+    Common::sound.stopLoops();
     Common::showAds(true);
     m_startTimeMs = KZUtils::millisecond();
     runActionDelay(kWorkDelaySeconds, [this] {
+        // They may also have asked for another switch, which takes this one's place.
+        if (Director::instance().isChangingScene()) {
+            return;
+        }
         releaseResources();
         loadNextSceneResources();
         loadNextSceneSound();

@@ -9,6 +9,7 @@
 #include "salon/state/game_data.h"
 #include "shell/analytics/umeng_message.h"
 #include "shell/common.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/rn_toolbar.h"
 #include "shell/loading/loading.h"
 #include "shell/loading/unused_resources.h"
@@ -110,16 +111,6 @@ KZLayer* PBase::addUILayer() {
     layer->saveCurrentPosition();
     addChild(layer, kUILayerZ);
     return layer;
-}
-
-KZLayerJson* PBase::createCentredLayout(const std::string& file) const {
-    KZLayerJson* layout = KZLayerJson::create(file);
-    if (layout) {
-        layout->setIgnoreAnchorPointForPosition(false);
-        layout->setAnchorPoint(kAnchorCentre);
-        layout->setPosition(m_winSize.centre());
-    }
-    return layout;
 }
 
 void PBase::initSceneJson(const std::string& file) {

@@ -180,8 +180,6 @@ private:
     /// Of the back and Next buttons, in the top UI layer.
     static constexpr int kButtonZ = 50;
 
-    /// A layout placed by its centre in the middle of the window; null when it cannot be read.
-    KZLayerJson* createCentredLayout(const std::string& file) const;
     KZLayer* addUILayer();
     void showFinishDialog();
     void resetOkSprite();

@@ -1,6 +1,7 @@
 #include "platform/action/actions.h"
 #include "salon/state/game_manager.h"
 #include "shell/common.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/rn_modal_dialog_ex.h"
 #include "shell/dialogs/rn_popup_menu.h"
 #include "shell/loading/loading.h"

@@ -5,6 +5,7 @@
 #include "shell/common.h"
 #include "shell/config/config_language_setting.h"
 #include "shell/config/maker_settings.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/rn_modal_dialog.h"
 #include "shell/dialogs/rn_popup_menu.h"
 #include "shell/loading/loading.h"

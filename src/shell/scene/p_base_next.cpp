@@ -1,3 +1,4 @@
+#include "framework/nodes/mf_node.h"
 #include "framework/nodes/mf_particle.h"
 #include "platform/action/actions.h"
 #include "shell/common.h"
@@ -171,7 +172,7 @@ void PBase::showNextButtonWithAction() {
         return;
     }
     m_nextActionRunning = true;
-    const Vec2 target = m_nextButton->getPositionInNode(this);
+    const Vec2 target = MFNode::self_pos_to_other(m_nextButton, m_okSprite, 0.5f, 0.5f, false);
     m_okSprite->runAction(
         sequence(show(), delay(kTickStaySeconds),
                  spawn(easeCubicOut(moveTo(kTickFlightSeconds, target)), scaleTo(kTickFlightSeconds, kTickLandedScale)),

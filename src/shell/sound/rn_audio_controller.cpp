@@ -1,11 +1,11 @@
 #include "shell/sound/rn_audio_controller.h"
 
+#include <algorithm>
+
 #include "platform/action/scheduler.h"
 #include "platform/core/random.h"
 #include "shell/config/config_data_template.h"
 #include "toolkit/utils/kz_utils.h"
-
-#include <algorithm>
 
 namespace ravok {
 namespace {
@@ -44,7 +44,7 @@ int RNAudioControllerT<Row>::play(const std::string& key, float duration, float 
     }
 
     preloadOne(key);
-    ConParam& record = m_conParamMap[key];
+    ConParam& record = getFreeConParam(key);
     record.effectKey = KZUtils::getEffectKeyByFileName(getSoundFilePath(key, row));
     record.remainDuration = duration;
     record.remainDelay = delay;
@@ -65,6 +65,15 @@ void RNAudioControllerT<Row>::stop(const std::string& key) {
         record->isPause = false;
         record->state = PlayState::Untimed;
         KZUtils::stopEffect(record->effectId);
+    }
+}
+
+template <class Row>
+void RNAudioControllerT<Row>::stopLoops() {
+    for (const auto& [key, record] : m_conParamMap) {
+        if (record.isLoop) {
+            stop(key);
+        }
     }
 }
 
@@ -123,9 +132,10 @@ void RNAudioControllerT<Row>::playBackgroundMusic(const std::string& key, float 
 template <class Row>
 void RNAudioControllerT<Row>::preloadOne(const std::string& key) {
     const Row* row = ConfigDataTemplate<Row>::Tem(key);
-    if (!row || !m_conParamMap.try_emplace(key).second) {
+    if (!row || findConParam(key)) {
         return;
     }
+    getFreeConParam(key);
     for (const std::string& file : row->files) {
         if (++m_fileRefMap[file] == 1) {
             KZUtils::addEffect(file);

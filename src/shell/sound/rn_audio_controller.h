@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/sound/sound_template.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "shell/sound/sound_template.h"
 
 namespace ravok {
 
@@ -42,6 +42,8 @@ public:
     int play(const std::string& key, float duration, float delay, bool loop, const Row* row = nullptr,
              float volume = 1.f);
     void stop(const std::string& key);
+    /// Stops every looping effect. The music goes on.
+    void stopLoops();
     /// Also holds the key's delay or duration.
     void pause(const std::string& key);
     void resume(const std::string& key);
@@ -59,6 +61,8 @@ public:
     std::string getSoundFilePath(const std::string& key, const Row* row = nullptr);
 
 private:
+    /// The key's record, which is made if there is none.
+    ConParam& getFreeConParam(const std::string& key) { return m_conParamMap[key]; }
     ConParam* findConParam(const std::string& key);
     bool isBlocked(const Row& row);
     void start(ConParam& record);

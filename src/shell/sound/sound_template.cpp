@@ -1,9 +1,9 @@
 #include "shell/sound/sound_template.h"
 
+#include <string_view>
+
 #include "platform/core/strings.h"
 #include "shell/config/config_data_template.h"
-
-#include <string_view>
 
 namespace ravok {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/sound/sound_time.h"
 
+#include <algorithm>
+
 #include "platform/core/random.h"
 #include "shell/common.h"
-
-#include <algorithm>
 
 namespace ravok {
 

@@ -87,17 +87,17 @@ void GameUtil::saveXmlBool(const std::string& key, bool value, bool flush) {
 
 bool GameUtil::getXmlInt(const std::string& key, int& out) const {
     const auto read = [&](int fallback) { return KeyValueStore::instance().getInt(key, fallback); };
-    return readSaved(read, -9876, -6789, out);
+    return readSaved(read, m_intDefault1, m_intDefault2, out);
 }
 
 bool GameUtil::getXmlFloat(const std::string& key, float& out) const {
     const auto read = [&](float fallback) { return KeyValueStore::instance().getFloat(key, fallback); };
-    return readSaved(read, -9876.543f, -1234.5679f, out);
+    return readSaved(read, m_floatDefault1, m_floatDefault2, out);
 }
 
 bool GameUtil::getXmlString(const std::string& key, std::string& out) const {
     const auto read = [&](const std::string& fallback) { return KeyValueStore::instance().getString(key, fallback); };
-    return readSaved<std::string>(read, "-9876", "-6789", out);
+    return readSaved<std::string>(read, m_stringDefault1, m_stringDefault2, out);
 }
 
 bool GameUtil::getXmlBool(const std::string& key) const {

@@ -160,6 +160,14 @@ private:
     std::string skinFile(const std::string& slot, const std::string& name) const;
     std::string clothFile(const std::string& slot, const std::string& number) const;
 
+    // Any two different values: a key that answers each of them when it is given as the default is absent.
+    static constexpr int m_intDefault1 = -9876;
+    static constexpr int m_intDefault2 = -6789;
+    static constexpr float m_floatDefault1 = -9876.543f;
+    static constexpr float m_floatDefault2 = -1234.5679f;
+    static constexpr const char* m_stringDefault1 = "-9876";
+    static constexpr const char* m_stringDefault2 = "-6789";
+
     int m_petTag = 1;
     WeakPtr<Pet> m_transmitPet;
     RefPtr<Pet> m_petInTransit;
