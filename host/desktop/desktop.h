@@ -26,7 +26,6 @@ struct MovieRequest {
     std::string skipImage;
     /// From the bottom left corner of the game's picture.
     RavokArea skipArea{};
-    bool isSilent = false;
 };
 
 /// What the host's services need of the screen and of the running game. Tests put their own in its place.

@@ -74,7 +74,7 @@ void HostServices::serve(HostAction action, int value, const std::string& text) 
     case HostAction::SplashFinished:
         return m_desktop.hideSplash();
     case HostAction::PlayVideo:
-        return playMovie(text, value != 0);
+        return playMovie(text);
     case HostAction::QuitPrompt:
         if (confirm("Do you want to stop playing?", "Quit", "Keep playing")) {
             m_desktop.report(0, {}, action);
@@ -247,9 +247,9 @@ std::string HostServices::listFolder(const std::string& request) const {
 
 // The movie
 
-void HostServices::playMovie(const std::string& request, bool isSilent) {
+void HostServices::playMovie(const std::string& request) {
     const std::vector<std::string> parts = fields(request, 4);
-    MovieRequest movie{.file = parts[0], .skipImage = parts[1], .isSilent = isSilent};
+    MovieRequest movie{parts[0], parts[1]};
     RavokArea& area = movie.skipArea;
     if (std::sscanf(parts[2].c_str(), "%d,%d,%d,%d", &area.x, &area.y, &area.width, &area.height) != 4) {
         movie.skipImage.clear();

@@ -40,7 +40,7 @@ private:
     void sendEmail(const std::string& request);
     void keepPicture(const std::filesystem::path& picture);
     void tellWherePictureIs(const std::filesystem::path& picture);
-    void playMovie(const std::string& request, bool isSilent);
+    void playMovie(const std::string& request);
 
     std::string albumFolder();
     std::string listFolder(const std::string& request) const;

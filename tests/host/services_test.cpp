@@ -126,15 +126,14 @@ TEST_F(Services, APictureThatWasNotSavedIsNotReportedAsSaved) {
 
 TEST_F(Services, TheMovieIsAnsweredExactlyOnce) {
     request(HostAction::PlayVideo, "a.mp4|skip.png|900,20,100,50|0,0,0,0");
-    EXPECT_THAT(movies, ElementsAre(FieldsAre("a.mp4", "skip.png", FieldsAre(900, 20, 100, 50), false)));
+    EXPECT_THAT(movies, ElementsAre(FieldsAre("a.mp4", "skip.png", FieldsAre(900, 20, 100, 50))));
     EXPECT_THAT(reports, IsEmpty());
     services.onMovieEnded();
     services.onMovieEnded();
     EXPECT_THAT(reports, SizeIs(1));
 
     canPlayMovies = false;
-    request(HostAction::PlayVideo, "", 1);
-    EXPECT_TRUE(movies.back().isSilent);
+    request(HostAction::PlayVideo, "");
     EXPECT_THAT(reports, ElementsAre("90 0 ", "90 0 "));
 }
 

@@ -58,13 +58,12 @@ TEST_F(Startup, FromTheSecondRunOnTheMovieCanBeSkipped) {
                                                button.width(), button.height()))));
 }
 
-TEST_F(Startup, TheMovieIsSilentWhenTheMusicIsSwitchedOff) {
+TEST_F(Startup, TheHostCanTellThatTheMusicWasLeftSwitchedOff) {
     KeyValueStore::instance().setInt("isBGMusicMute", 1);
     launch();
-    advance(3.2f);
-    const auto request = std::ranges::find(host().requests(), HostAction::PlayVideo, &FakeHost::Request::action);
-    ASSERT_NE(request, host().requests().end());
-    EXPECT_EQ(request->value, 1);
+    EXPECT_TRUE(ravok_is_muted());
+    KZUtils::setIsBGMusicMute(false);
+    EXPECT_FALSE(ravok_is_muted());
 }
 
 TEST_F(Startup, OnlyALongAbsenceBeginsANewSession) {

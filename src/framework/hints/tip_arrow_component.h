@@ -41,7 +41,7 @@ public:
         showMarkedArrow(candidates, kind);
     }
     /// Hides the marked arrow; it stays marked.
-    virtual void endTip();
+    void endTip();
     /// Hides it and forgets it, so that the next hint may choose another.
     void dropTip();
     /// Forgets the mark if it is on that arrow, and says whether it was.

@@ -46,9 +46,9 @@ public:
     int getCurrentStepTag() const { return m_currentStep ? m_currentStep->getStepTag() : 0; }
 
     /// Enters the first step that has not finished, or calls `gameEnd` when there is none.
-    virtual void nextStep();
+    void nextStep();
     /// Called whenever a step is left; goes on with `nextStep`.
-    virtual void stepFinishCallBack(StepsNode* step, bool finished);
+    void stepFinishCallBack(StepsNode* step, bool finished);
     /// For a scene's `nextCallback`: passes the Next button on to the current step.
     void forwardNextToStep();
 

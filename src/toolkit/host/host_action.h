@@ -60,7 +60,7 @@ enum class HostAction : int {
     EnableRateClickResults = 86,
     EnableMoreGameEvents = 89,
     PlayVideo = 90,       ///< file|skip image|x,y,width,height|x,y,width,height;
-                          ///< the value is 1 for silence; answered exactly once
+                          ///< answered exactly once
     OfferwallReward = 91, ///< from the host
     ShowOfferwall = 92,
     IsOfferwallReady = 93, ///< query: "1"

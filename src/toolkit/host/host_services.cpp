@@ -117,7 +117,7 @@ void KZUtils::showVerificationDialog(int kind) {
 
 void KZUtils::playVideo(const std::string& file, HostCallback callback, const std::string& skipImage,
                         const Rect& skipRect, const Rect& secondRect) {
-    callaction_void_callback(HostAction::PlayVideo, getIsBGMusicMute() ? 1 : 0,
+    callaction_void_callback(HostAction::PlayVideo, 0,
                              joinFields('|', {file, skipImage, screenRectField(skipRect), screenRectField(secondRect)}),
                              std::move(callback));
 }
