@@ -50,13 +50,13 @@ struct Badges {
         int saved = kNoBadge;
         GameUtil::getInstance()->getXmlInt(DecorateManager::kBadgeKey, saved);
         for (int tag = 1; tag <= kBadgeCount; ++tag) {
-            uses.push_back({tag, tag == saved ? 1 : 0});
+            m_badgeRefArray.push_back({tag, tag == saved ? 1 : 0});
         }
-        current = saved >= 1 && saved <= kBadgeCount ? saved : kNoBadge;
+        m_current = saved >= 1 && saved <= kBadgeCount ? saved : kNoBadge;
     }
 
-    std::vector<UseTimes> uses;
-    int current = kNoBadge;
+    std::vector<UseTimes> m_badgeRefArray;
+    int m_current = kNoBadge;
 };
 
 } // namespace
@@ -165,15 +165,15 @@ std::vector<LevelUpSprite> DecorateManager::makeLevelUpSprite(const EachInfoData
 
 int DecorateManager::getNewBadgeTag() {
     Badges& badges = *Singleton<Badges>::getInstance();
-    UseTimes* chosen = chooseLeastUsed(badges.uses, [&](int tag) { return tag != badges.current; });
+    UseTimes* chosen = chooseLeastUsed(badges.m_badgeRefArray, [&](int tag) { return tag != badges.m_current; });
     chosen->addRef(1);
-    badges.current = chosen->tag;
-    GameUtil::getInstance()->saveXmlInt(kBadgeKey, badges.current);
-    return badges.current;
+    badges.m_current = chosen->tag;
+    GameUtil::getInstance()->saveXmlInt(kBadgeKey, badges.m_current);
+    return badges.m_current;
 }
 
 int DecorateManager::getLastBadge() {
-    const int current = Singleton<Badges>::getInstance()->current;
+    const int current = Singleton<Badges>::getInstance()->m_current;
     return current != kNoBadge ? current : getNewBadgeTag();
 }
 

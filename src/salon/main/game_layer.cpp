@@ -173,7 +173,7 @@ void GameLayer::releaseAllGuide() {
 void GameLayer::updateGuidVec2() {
     if (m_followedPet) {
         const float x = m_followedPet->getGuideNode()->getPositionX();
-        keepUpWith(*m_followedPet.get(), x - std::exchange(m_lastGuideX, x), kCentre, kCentre);
+        guideMoveFocuseAndScrollX(*m_followedPet.get(), x - std::exchange(m_lastGuideX, x), kCentre, kCentre);
     }
 }
 
@@ -194,12 +194,13 @@ void GameLayer::releaseMoveGift(const Node& icon) {
 void GameLayer::updateMoveGiftVec2() {
     if (m_movingGift) {
         const float x = m_movingGift->getPositionX();
-        keepUpWith(*m_movingGift.get(), x - std::exchange(m_lastGiftX, x), kGiftLeftLimit, kGiftRightLimit);
+        guideMoveFocuseAndScrollX(*m_movingGift.get(), x - std::exchange(m_lastGiftX, x), kGiftLeftLimit,
+                                  kGiftRightLimit);
     }
 }
 
 /// Scrolls after a child of the room that has taken a step beyond one of two lines on the screen, never faster than it.
-void GameLayer::keepUpWith(const Node& node, float step, float leftRatio, float rightRatio) {
+void GameLayer::guideMoveFocuseAndScrollX(const Node& node, float step, float leftRatio, float rightRatio) {
     if (step == 0.f) {
         return;
     }

@@ -91,7 +91,7 @@ private:
     void updateFixPosition();
     void updateGuidVec2();
     void updateMoveGiftVec2();
-    void keepUpWith(const Node& node, float step, float leftRatio, float rightRatio);
+    void guideMoveFocuseAndScrollX(const Node& node, float step, float leftRatio, float rightRatio);
 
     // The child's finger (game_layer_drag.cpp)
     void initDragSprite();

@@ -17,14 +17,14 @@ constexpr float kArrivalSeconds = 10.f;
 
 /// Each pet's visits since the launch.
 std::vector<UseTimes>& petCreateTimes() {
-    static std::vector<UseTimes> s_visits = [] {
+    static std::vector<UseTimes> m_petCreateTimeArray = [] {
         std::vector<UseTimes> visits;
         for (int tag = GameUtil::getInstance()->m_petTagMin; tag <= GameUtil::getInstance()->m_petTagMax; ++tag) {
             visits.push_back({tag});
         }
         return visits;
     }();
-    return s_visits;
+    return m_petCreateTimeArray;
 }
 
 } // namespace
