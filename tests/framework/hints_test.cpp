@@ -130,9 +130,12 @@ TEST_F(Hints, SwipingHandsCoverTheirTargetAndReturnHome) {
 TEST_F(Hints, AMoveReplacesTheOneBeforeAndReportsItsDuration) {
     Node* node = addToScene(Node::create());
     int arrivals = 0;
-    EXPECT_EQ(InteractiveAnimation::moveWithEndFunc(node, RNAniTypeMove::Slow, {100, 0}, [&] { arrivals += 10; }), 0.5f);
+    EXPECT_EQ(InteractiveAnimation::moveWithEndFunc(node, RNAniTypeMove::Slow, {100, 0}, [&] { arrivals += 10; }),
+              0.5f);
     advance(0.25f);
-    EXPECT_EQ(InteractiveAnimation::move(node, RNAniTypeMove::BackIn, {0, 50}, 0.25f, 2.f, {5, 0}, 0.5f, {}, [&] { ++arrivals; }), 1.25f);
+    EXPECT_EQ(InteractiveAnimation::move(node, RNAniTypeMove::BackIn, {0, 50}, 0.25f, 2.f, {5, 0}, 0.5f, {},
+                                         [&] { ++arrivals; }),
+              1.25f);
     advance(1.25f);
     EXPECT_EQ(node->getPosition(), Vec2(5, 50));
     EXPECT_EQ(arrivals, 1);
@@ -140,8 +143,11 @@ TEST_F(Hints, AMoveReplacesTheOneBeforeAndReportsItsDuration) {
 
 TEST_F(Hints, StoppingATipUndoesItAndFreesOneThatStillWaits) {
     KZSprite* square = addSquare({});
-    for (const RNAniTypeTip kind : {RNAniTypeTip::Pulse, RNAniTypeTip::Fade, RNAniTypeTip::Wobble, RNAniTypeTip::Sway}) {
-        const auto isAtRest = [&] { return square->getScale() == 1 && square->getRotation() == 0 && square->getOpacity() == 255; };
+    for (const RNAniTypeTip kind :
+         {RNAniTypeTip::Pulse, RNAniTypeTip::Fade, RNAniTypeTip::Wobble, RNAniTypeTip::Sway}) {
+        const auto isAtRest = [&] {
+            return square->getScale() == 1 && square->getRotation() == 0 && square->getOpacity() == 255;
+        };
         InteractiveAnimation::tipDelay(square, kind, 0.1f);
         advance(0.85f);
         EXPECT_FALSE(isAtRest());

@@ -62,7 +62,7 @@ TEST_F(NodeHelpers, PlaceAgainstTheVisibleArea) {
         Vec2 corner;
         bool inside;
         Vec2 expected;
-    } cases[] = {{{0, 0}, true, {60, 40}},         {{0, 0}, false, {-40, 0}},         {{0.5f, 0.5f}, false, {691.5f, 404}},
+    } cases[] = {{{0, 0}, true, {60, 40}},       {{0, 0}, false, {-40, 0}},       {{0.5f, 0.5f}, false, {691.5f, 404}},
                  {{1, 1}, true, {1153.5f, 768}}, {{1, 1}, false, {1253.5f, 808}}, {{0.3f, 1}, true, {10, 20}}};
     for (const auto& [corner, inside, expected] : cases) {
         MFNode::set_pos_by_screen_anchor(square, corner, 10, 20, inside);

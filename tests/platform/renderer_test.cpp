@@ -68,8 +68,8 @@ TEST_F(RendererTest, ShortCutsDoNotChangeThePicture) {
     const std::vector<Case> cases{{ring(700), {-40.3f, 20.6f}, 1.1f, 0}, {ring(700), {500, 100}, 1.f, 12},
                                   {ring(90), {900.5f, 600.25f}, 2.f, 0}, {ring(90), {1100, 300}, 1.f, 90},
                                   {quarters(64), {1000, 100}, 3.f, -30}, {ring(601), {700, 500}, 0.2f, 0},
-                                  {quarters(600), {1200, 400}, 1.f, 0}, {ring(200), {100, 500}, 1.5f, 40},
-{ring(900), {300, 20}, 0.2f, -20}};
+                                  {quarters(600), {1200, 400}, 1.f, 0},  {ring(200), {100, 500}, 1.5f, 40},
+                                  {ring(900), {300, 20}, 0.2f, -20}};
     std::vector<Sprite*> sprites;
     for (const Case& each : cases) {
         Sprite* sprite = sprites.emplace_back(addToScene(spriteOf(each.image, each.corner)));

@@ -12,7 +12,9 @@ struct Fruit {
     std::string key;
 
     static void InitData() {
-        ConfigDataTemplate<Fruit>::build([] { return std::vector<Fruit>{{"red:plum"}, {"reddish:peach"}, {"red:apple"}}; });
+        ConfigDataTemplate<Fruit>::build([] {
+            return std::vector<Fruit>{{"red:plum"}, {"reddish:peach"}, {"red:apple"}};
+        });
     }
 };
 
@@ -49,7 +51,9 @@ TEST(ConfigTest, AGroupIsListedInKeyOrderWithoutItsLookalikes) {
 }
 
 TEST(ConfigTest, EachLevelNamesExactlyThePlacesThatItChanges) {
-    const auto stage = [](int level) { return *ConfigDataTemplate<MainDecorateTemplate>::Tem(strFormat("L%03d", level)); };
+    const auto stage = [](int level) {
+        return *ConfigDataTemplate<MainDecorateTemplate>::Tem(strFormat("L%03d", level));
+    };
     for (int level = 1; level <= 20; ++level) {
         const auto before = split(stage(level - 1).variants, ":");
         const auto after = split(stage(level).variants, ":");

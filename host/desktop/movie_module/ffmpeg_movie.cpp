@@ -111,8 +111,8 @@ public:
 private:
     bool convert(const AVFrame& frame) {
         m_converter.reset(sws_getCachedContext(m_converter.release(), frame.width, frame.height,
-                                             static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                               static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!m_converter) {
             return false;
         }

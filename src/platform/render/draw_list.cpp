@@ -84,7 +84,7 @@ void DrawList::addTriangles(const DrawState& state, const Uniforms* uniforms, st
 }
 
 DrawList::Batch& DrawList::append(const DrawState& state, const Uniforms* uniforms, std::span<const Vertex> vertices,
-                            std::span<const std::uint16_t> indices, const Rect& bounds) {
+                                  std::span<const std::uint16_t> indices, const Rect& bounds) {
     Batch& batch = batchFor(state, uniforms, vertices.size(), bounds);
     const std::size_t first = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());

@@ -58,7 +58,7 @@ private:
 
     Batch& batchFor(const DrawState& state, const Uniforms* uniforms, std::size_t vertexCount, const Rect& bounds);
     Batch& append(const DrawState& state, const Uniforms* uniforms, std::span<const Vertex> vertices,
- std::span<const std::uint16_t> indices, const Rect& bounds);
+                  std::span<const std::uint16_t> indices, const Rect& bounds);
     Batch& startBatch(const DrawState& state, const Rect& bounds);
     static void drawBatch(const Batch& batch, const Rect& visible, RenderStats& stats);
 

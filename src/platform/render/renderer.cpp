@@ -125,8 +125,8 @@ int halvingsFor(const Texture& texture, std::span<const Quad> quads, float pixel
 bool addOutlined(Target& target, const QuadPlan& plan, const DrawState& state, const Quad& quad) {
     const Size size = plan.picture->size();
     const Rect uv = Rect::bounding(std::array{quad.bottomLeft.uv, quad.topRight.uv});
-    const PixelRect region = toPixels({uv.minX() * size.width, uv.minY() * size.height},
-                                      {uv.maxX() * size.width, uv.maxY() * size.height});
+    const PixelRect region =
+        toPixels({uv.minX() * size.width, uv.minY() * size.height}, {uv.maxX() * size.width, uv.maxY() * size.height});
     Mesh mesh = cutPolygon(quad, plan.picture->coverage()->outline(region, plan.spread), size);
     if (mesh.indices.empty()) {
         return false;

@@ -55,8 +55,8 @@ public:
     std::uint64_t contentId() const { return m_contentId; }
     /// Whether a copy can stand in for the texture: its pixels stay, and it is sampled in the ordinary way.
     bool isPlainPicture() const { return m_coverage && m_smooth && !m_repeating; }
-    /// A copy whose sides have been halved that often (0 to `kMostHalvings`), made on first use. Filtering alone makes a
-    /// picture sparkle when it is shown at less than half its size.
+    /// A copy whose sides have been halved that often (0 to `kMostHalvings`), made on first use. Filtering alone makes
+    /// a picture sparkle when it is shown at less than half its size.
     Texture& halved(int times);
     /// Binds a framebuffer that draws into this texture.
     void bindAsTarget(bool withDepth = false);

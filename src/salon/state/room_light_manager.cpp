@@ -15,7 +15,8 @@ RoomSprite::RoomSprite(int tag, KZSprite* sprite) : m_tag(tag), m_sprite(sprite)
 
 void RoomSprite::loadSpriteTexture(bool on) const {
     if (m_sprite) {
-        m_sprite->loadSpriteTexture(strFormat("game/P032_main/bg/activity/light%s_%02d.png", on ? "on" : "off", m_tag), false);
+        m_sprite->loadSpriteTexture(strFormat("game/P032_main/bg/activity/light%s_%02d.png", on ? "on" : "off", m_tag),
+                                    false);
     }
 }
 

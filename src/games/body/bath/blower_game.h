@@ -2,15 +2,16 @@
 
 #include <vector>
 
-#include "games/body/common/tool_step.h"
 #include "games/body/bath/p006_game_base.h"
+#include "games/body/common/tool_step.h"
 
 namespace ravok {
 
 /// Third game of the bath: the coat dries for as long as the blower is held over it.
 class Game03_06 : public P006GameBase<ToolStep> {
 public:
-    Game03_06() : P006GameBase({.layer = "blowerLayer", .timeline = "blowerIn", .grip = "offest", .keepsToEdge = false}) {}
+    Game03_06()
+        : P006GameBase({.layer = "blowerLayer", .timeline = "blowerIn", .grip = "offest", .keepsToEdge = false}) {}
 
     bool init(BodyGame* scene, int tag) override;
     void stepEnterInit() override;

@@ -19,9 +19,9 @@ constexpr int kTwoTonePet = 3;
 
 Game04_06::Game04_06()
     : P006GameBase({.layer = "clipper", .timeline = "clipperIn"}, {.slot = GameUtil::getInstance()->m_slotSt01,
-                                                                .pictureScale = Pet::getExportScale(),
-                                                                .penSize = 1.f,
-                                                                .shareLeftWhenDone = 0.15f}) {}
+                                                                   .pictureScale = Pet::getExportScale(),
+                                                                   .penSize = 1.f,
+                                                                   .shareLeftWhenDone = 0.15f}) {}
 
 bool Game04_06::init(BodyGame* scene, int tag) {
     if (!EraseStep::init(scene, tag)) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/body/common/erase_step.h"
 #include "games/body/bath/p006_game_base.h"
+#include "games/body/common/erase_step.h"
 
 namespace ravok {
 

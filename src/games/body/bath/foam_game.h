@@ -4,8 +4,8 @@
 
 #include "framework/hints/speed_struct.h"
 #include "framework/hints/swipe_hints.h"
-#include "games/body/common/rub_step.h"
 #include "games/body/bath/p006_game_base.h"
+#include "games/body/common/rub_step.h"
 
 namespace ravok {
 

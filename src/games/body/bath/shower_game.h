@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "games/body/common/tool_step.h"
 #include "games/body/bath/p006_game_base.h"
+#include "games/body/common/tool_step.h"
 
 namespace ravok {
 

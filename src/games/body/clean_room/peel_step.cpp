@@ -52,7 +52,8 @@ void P015S2::stepEnter() {
 void P015S2::initTargets() {
     m_tapArea->noClickMoveEffect();
     m_tapArea->setOnTouchAble([this](Node*, KZTouchEvent*) { return onTapCollisionTouchAble(); });
-    m_tapArea->setOnWillMoveTo([this](Node*, KZTouchEvent* event) { return onTapCollisionWillMoveTo(event->stepWorld); });
+    m_tapArea->setOnWillMoveTo(
+        [this](Node*, KZTouchEvent* event) { return onTapCollisionWillMoveTo(event->stepWorld); });
     m_tapArea->setOnTouchEnded([this](Node*, KZTouchEvent*) { onTapCollisionTouchEnded(); });
 }
 

@@ -19,10 +19,10 @@ constexpr int kCrumbsAbovePetZ = 10;
 
 Game01_07::Game01_07()
     : P007GameBase({.layer = "brush", .timeline = "brushIn", .leavesSilently = true},
-                {.slot = GameUtil::getInstance()->m_slotBlot,
-                 .pictureScale = 1.f,
-                 .penSize = 0.5f,
-                 .shareLeftWhenDone = 0.1f}) {}
+                   {.slot = GameUtil::getInstance()->m_slotBlot,
+                    .pictureScale = 1.f,
+                    .penSize = 0.5f,
+                    .shareLeftWhenDone = 0.1f}) {}
 
 bool Game01_07::init(BodyGame* scene, int tag) {
     if (!EraseStep::init(scene, tag)) {

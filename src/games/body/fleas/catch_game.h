@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/body/common/body_step.h"
-#include "games/body/fleas/p007_game_base.h"
 #include "games/body/fleas/flea_places.h"
+#include "games/body/fleas/p007_game_base.h"
 
 namespace ravok {
 

@@ -19,8 +19,7 @@ void P007::asyncLoadSceneResource() {
     preloadLayout(kLayoutFile);
 }
 
-P007::P007()
-    : PetBodyGame({.layoutFile = kLayoutFile, .sound = Singleton<P007Sound>::getInstance()}) {}
+P007::P007() : PetBodyGame({.layoutFile = kLayoutFile, .sound = Singleton<P007Sound>::getInstance()}) {}
 
 int P007::componentZ(const Node& roleLayer) const {
     return roleLayer.getLocalZOrder() + 1;

@@ -210,7 +210,8 @@ void P012::tipThorn(KZSkeletonAnimation* finger, const Wound& wound) {
     const Vec2 grip = wound.thorn->getPositionWorld() + wound.thorn->getContentSize().toVec2() * kTipGripShare;
     finger->setPosition(grip + GameUtil::getInstance()->m_fingerOffset);
     // A touch on any thorn hides the finger and so ends this round before the thorn can be gone.
-    finger->runAction(sequence(pressAndDrag(finger, moveBy(kTipPullSeconds, kTipPull)), call([finger, &wound] { tipThorn(finger, wound); })));
+    finger->runAction(sequence(pressAndDrag(finger, moveBy(kTipPullSeconds, kTipPull)),
+                               call([finger, &wound] { tipThorn(finger, wound); })));
 }
 
 } // namespace ravok

@@ -74,7 +74,7 @@ bool P010::DoneTask2() {
         return true;
     }
     const M_RotateRect face = rubbingRect(m_file);
-    for (int index = 0; Nail& nail : m_nails) {
+    for (int index = 0; Nail & nail : m_nails) {
         if (!nail.done && !getActionByTag(kFirstPauseTag + index) &&
             GameUtilTQ::IsTwoRotateRectIntersect(GetSlotTextrueWorldRect(nail), face)) {
             fileNail(nail, index);

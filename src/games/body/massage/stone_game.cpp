@@ -312,8 +312,8 @@ void Game02_08::showWhatToLift() {
     }
     // The last ones may all be in the air already.
     if (!stones.empty()) {
-        InteractiveAnimation::tip(Random::pick(stones), RNAniTypeTip::Pulse,
-                                  kPulseDelaySeconds, 0, false, kPulsePauseSeconds, 1.f);
+        InteractiveAnimation::tip(Random::pick(stones), RNAniTypeTip::Pulse, kPulseDelaySeconds, 0, false,
+                                  kPulsePauseSeconds, 1.f);
         m_hintTimer->restart();
     }
 }
