@@ -46,10 +46,6 @@ void glClear(GLbitfield mask) {
     timed<glClear>(__func__, mask);
 }
 
-void glFlush() {
-    timed<glFlush>(__func__);
-}
-
 void glFinish() {
     timed<glFinish>(__func__);
 }

@@ -86,6 +86,13 @@ TEST_F(RendererTest, ShortCutsDoNotChangeThePicture) {
     EXPECT_TRUE(looks(quick, screenshot(), 8));
 }
 
+TEST_F(RendererTest, OnlyLargePicturesAreMovedOntoWholePixels) {
+    addToScene(spriteOf(quarters(600), {10.4f, 0}));
+    addToScene(spriteOf(quarters(60), {700.4f, 0}));
+    EXPECT_TRUE(looks(pixelAt({310, 599}), kGreen));
+    EXPECT_FALSE(looks(pixelAt({730, 59}), kGreen));
+}
+
 TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawn) {
     addToScene(spriteOf(Image(900, 700)));
     addToScene(spriteOf(quarters(40), {-41, 0}));

@@ -4,6 +4,7 @@
 #include "framework/pet/pet.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
+#include "platform/files/file_system.h"
 #include "platform/scene/render_texture.h"
 #include "shell/common.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -14,6 +15,7 @@
 namespace ravok {
 namespace {
 
+constexpr const char* kLayoutFile = "game/json/P040_finish.json";
 constexpr const char* kFinishAnimation = "aniFinish";
 constexpr const char* kRenderTimer = "updateRender";
 
@@ -25,7 +27,14 @@ FinishDialog* FinishDialog::create(int eyeSlotTag, int eyeShadowSlotTag, int eye
 }
 
 KZLayerJson* FinishDialog::createFinishJson() {
-    return createCentredLayout("game/json/P040_finish.json", {});
+    return createCentredLayout(kLayoutFile, {});
+}
+
+std::vector<RefPtr<Node>> FinishDialog::createUnderstudies() {
+    if (!FileSystem::instance().exists(kLayoutFile)) {
+        return {};
+    }
+    return {createFinishJson(), Pet::createByTag(GameUtil::getInstance()->getGamePetTag())};
 }
 
 bool FinishDialog::init(KZLayerJson* content, bool removeAfterClose, int eyeSlotTag, int eyeShadowSlotTag,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "shell/dialogs/rn_modal_dialog_ex.h"
 
@@ -18,6 +19,9 @@ public:
     /// The values are those of `Pet`'s eye setters. Null when the layout or the pet cannot be made.
     static FinishDialog* create(int eyeSlotTag, int eyeShadowSlotTag, int eyeballLeft, int eyeballRight);
     static KZLayerJson* createFinishJson();
+    /// Nodes that hold the dialog's files in the caches. A game keeps them off stage, so that its last moment does not
+    /// stall on loading.
+    static std::vector<RefPtr<Node>> createUnderstudies();
 
     using RNModalDialogEx::init;
     bool init(KZLayerJson* content, bool removeAfterClose, int eyeSlotTag, int eyeShadowSlotTag, int eyeballLeft,

@@ -51,8 +51,8 @@ public:
     void beforeBatch(float uprightArea, bool hasSlantedEdges) {
         const bool spoilsPass = hasSlantedEdges && m_uprightArea >= kSmallestPassArea;
         const bool isSpoiltByPass = m_hasSlantedEdges && !hasSlantedEdges && uprightArea >= kSmallestPassArea;
-        if ((spoilsPass || isSpoiltByPass) && gl::isSoftware()) {
-            glFlush();
+        if (spoilsPass || isSpoiltByPass) {
+            gl::endSoftwarePass();
             *this = {};
         }
         m_hasSlantedEdges = m_hasSlantedEdges || hasSlantedEdges;

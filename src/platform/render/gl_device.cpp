@@ -18,6 +18,11 @@ bool describes(GLenum what, std::string_view word) {
     return text && std::string_view(text).find(word) != std::string_view::npos;
 }
 
+bool isSoftware() {
+    static const bool software = describes(GL_RENDERER, "llvmpipe");
+    return software;
+}
+
 /// Mesa's software renderer has a path for upright quads that is three times as fast, but only from blue-first
 /// textures. A real GPU does not care.
 GLenum textureFormat() {
@@ -41,9 +46,11 @@ bool hasContext() {
     return glGetString(GL_VERSION) != nullptr;
 }
 
-bool isSoftware() {
-    static const bool software = describes(GL_RENDERER, "llvmpipe");
-    return software;
+void endSoftwarePass() {
+    // Merely flushed, passes would queue up, and each would keep its textures until the queue was that long again.
+    if (isSoftware()) {
+        glFinish();
+    }
 }
 
 void allocateTexture(int width, int height, Image pixels) {
@@ -121,11 +128,7 @@ void copy(Texture& source, const Rect& uv, Texture& target, const PixelRect& are
         const Quad quad = Quad::fromRect(unit, {uv.minX(), uv.maxY(), uv.size.width, -uv.size.height}, {});
         drawTriangles(std::array{quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight}, kQuadIndices);
     }
-    // Copies come in bursts. The software renderer would queue a pass for each, and keep those passes, with the
-    // textures that they read, until a burst as long came again.
-    if (isSoftware()) {
-        glFinish();
-    }
+    endSoftwarePass();
     bindScreen();
 }
 

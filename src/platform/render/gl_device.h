@@ -25,8 +25,8 @@ inline constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 
 /// Whether this thread has a GL context.
 bool hasContext();
-/// Whether that context is Mesa's software renderer.
-bool isSoftware();
+/// Makes Mesa's software renderer draw what it has been given so far. A GPU is left alone.
+void endSoftwarePass();
 
 /// Gives the bound texture its storage, filled with `pixels` unless they are empty.
 void allocateTexture(int width, int height, Image pixels);

@@ -17,6 +17,7 @@ namespace {
 constexpr float kMostTexelsPerPixel = 2.2f;
 // Turned quads cost the most by the pixel. From this area on, they are cut to the outline of their paint.
 constexpr float kSmallestOutlinedArea = 64.f * 64.f;
+constexpr float kSmallestSnappedArea = 400.f * 400.f;
 constexpr float kFarPixels = 1e6f;
 constexpr Rect kWholeTexture{0.f, 0.f, 1.f, 1.f};
 
@@ -119,6 +120,31 @@ int halvingsFor(const Texture& texture, std::span<const Quad> quads, float pixel
         halvings = needed;
     }
     return halvings;
+}
+
+/// Moves a large picture that the screen shows at its own size onto whole pixels. Between them it would be blurred, and
+/// take a software renderer three times as long. Small ones are left to glide.
+void snapToPixels(Quad& quad, const Texture* picture, const Target& target) {
+    if (!picture || target.texture || quad.area() < kSmallestSnappedArea || !isUpright(quad)) {
+        return;
+    }
+    const Vec2 scale = target.pixelsPerUnit();
+    const Vec2 shown = quad.topRight.position - quad.bottomLeft.position;
+    const Vec2 uv = quad.topRight.uv - quad.bottomLeft.uv;
+    const auto isOwnSize = [](float pixels, float texels) {
+        return std::abs(std::abs(pixels) - std::abs(texels)) < 0.01f;
+    };
+    if (isOwnSize(shown.x * scale.x, uv.x * picture->size().width) &&
+        isOwnSize(shown.y * scale.y, uv.y * picture->size().height)) {
+        const auto snap = [](float units, float pixelsPerUnit) {
+            return std::ceil(units * pixelsPerUnit - 0.5f) / pixelsPerUnit - units;
+        };
+        const Vec2 corner = quad.bottomLeft.position - target.visible.origin;
+        const Vec2 shift{snap(corner.x, scale.x), snap(corner.y, scale.y)};
+        for (Vertex* vertex : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
+            vertex->position += shift;
+        }
+    }
 }
 
 /// Adds the part of a cuttable quad that lies within the outline of its paint; false when there is none.
@@ -405,7 +431,8 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Affine
         return;
     }
     // Checked before planning, so that a picture that is off screen is neither halved nor given a place.
-    const Quad inWorld = quad.transformed(toWorld);
+    Quad inWorld = quad.transformed(toWorld);
+    snapToPixels(inWorld, material.texture, *target);
     if (!target->shows(inWorld.bounds()) ||
         !m_state->submit(*target, m_state->plan(*target, material, {&quad, 1}, toWorld), inWorld)) {
         ++m_state->stats.skippedQuads;

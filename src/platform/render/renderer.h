@@ -47,7 +47,7 @@ struct RenderStats {
 /// destroy its node straight away. With no target, or no GL context, drawing does nothing.
 ///
 /// Without a GPU the cost of a frame is its pixels. So with the normal blend, quads that are invisible or off screen
-/// are dropped, transparent borders and holes are cut out, and opaque pictures are drawn without blending.
+/// are dropped, transparent borders, holes and corners are cut out, and opaque pictures are drawn without blending.
 /// Ask for a window without a depth buffer: Mesa's software renderer then draws upright quads several times faster.
 class Renderer {
 public:

@@ -81,6 +81,9 @@ bool PBase::init() {
         initAdsBanner();
     }
     initCommonJson("game/json/p000_common.json");
+    if (isCareGame(getGameNumber())) {
+        m_finishUnderstudies = FinishDialog::createUnderstudies();
+    }
     return true;
 }
 

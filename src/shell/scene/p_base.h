@@ -203,6 +203,7 @@ private:
     KZSprite* m_okSprite = nullptr;
 
     FinishEyes m_finishEyes;
+    std::vector<RefPtr<Node>> m_finishUnderstudies;
     bool m_bannerShown = false;
     bool m_nextActionRunning = false;
 };
