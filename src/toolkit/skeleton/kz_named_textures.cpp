@@ -1,14 +1,14 @@
 #include "toolkit/skeleton/kz_named_textures.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "platform/render/texture_cache.h"
 
 namespace ravok {
 namespace {
 
-std::map<std::string, WeakPtr<Texture>>& registry() {
-    static std::map<std::string, WeakPtr<Texture>> s_textures;
+std::unordered_map<std::string, WeakPtr<Texture>>& registry() {
+    static std::unordered_map<std::string, WeakPtr<Texture>> s_textures;
     return s_textures;
 }
 
