@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -160,8 +161,8 @@ std::optional<std::string> encodeJpeg(const Image& image) {
     unsigned long size = 0;
     std::optional<std::string> bytes;
     if (writeJpeg(codec, errors, image, buffer, size)) {
-        bytes.emplace(reinterpret_cast<const char*>(buffer), size);
-        std::free(buffer);
+        const std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, &std::free);
+        bytes.emplace(reinterpret_cast<const char*>(owned.get()), size);
     }
     jpeg_destroy_compress(&codec);
     return bytes;

@@ -24,8 +24,8 @@ Rect tileRect(const TileMapFile::TileSet& set, const Texture& texture, std::uint
     if (index < 0 || columns < 1 || index >= columns * rows) {
         return {};
     }
-    return Rect(set.margin + index % columns * stepX, set.margin + index / columns * stepY, set.tileWidth,
-                set.tileHeight);
+    const int row = index / columns;
+    return Rect(set.margin + index % columns * stepX, set.margin + row * stepY, set.tileWidth, set.tileHeight);
 }
 
 void mirror(Quad& quad, std::uint32_t cell) {
@@ -52,7 +52,8 @@ TileLayer::TileLayer(const TileMapFile& map, std::vector<std::uint32_t> cells, T
         if (tile.isEmpty()) {
             continue;
         }
-        const Vec2 corner(i % m_columns * map.cellWidth, (m_rows - 1 - i / m_columns) * map.cellHeight);
+        const int rowFromBottom = m_rows - 1 - static_cast<int>(i) / m_columns;
+        const Vec2 corner(i % m_columns * map.cellWidth, rowFromBottom * map.cellHeight);
         const Rect uv(tile.minX() / sheet.width, tile.minY() / sheet.height, tile.size.width / sheet.width,
                       tile.size.height / sheet.height);
         mirror(m_quads.emplace_back(Quad::fromRect({corner, tile.size}, uv, Color4{})), m_cells[i]);

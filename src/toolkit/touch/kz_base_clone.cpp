@@ -76,8 +76,8 @@ KZBase* KZBase::cloneToNode(Node* target, int zOrder, bool copyAll, bool cloneOt
 }
 
 void KZBase::cloneSubNodes(Node* from, Node* to, bool copyAll, bool cloneOthers) {
-    const auto children = from->getChildren();
-    for (Node* child : children) {
+    // A copy of the list, since `to` may be `from`.
+    for (Node* child : std::vector(from->getChildren())) {
         if (Node* copy = cloneChild(child, copyAll, cloneOthers)) {
             to->addChild(copy, child->getLocalZOrder(), child->getTag());
         }
