@@ -109,5 +109,22 @@ TEST_F(BathTest, CoatWithNothingToClipIsFinishedAtTheFirstStroke) {
     EXPECT_TRUE(player.waitUntil([&] { return clipper.getStepFinish(); }, 2.5f));
 }
 
+TEST_F(BathTest, CoatThatLooksClippedIsClipped) {
+    const auto& clipper = reach<Game04_06>("clipper");
+    Node* tool = clipper.getTool().node();
+    const Rect coat = clipper.getCoatRect();
+    player.grab(tool);
+    // So fast that the blades are counted only here and there, while the pen leaves no gap.
+    float counted = 1.f;
+    for (float y = coat.maxY(); y > coat.minY() && look::canTouch(tool); y -= 40.f) {
+        for (const float x : {coat.minX(), coat.maxX(), coat.minX()}) {
+            counted = clipper.getShareLeft() > 0.f ? clipper.getShareLeft() : counted;
+            player.carryTo(clipper.getTool().part("collision"), {x, y}, 12000.f);
+        }
+    }
+    EXPECT_GT(counted, 0.15f);
+    EXPECT_FALSE(look::canTouch(tool));
+}
+
 } // namespace
 } // namespace ravok

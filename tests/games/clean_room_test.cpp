@@ -79,6 +79,20 @@ TEST_F(CleanRoomTest, OnlyAStrokeUpAndToTheLeftPeels) {
     EXPECT_FALSE(look::canTouch(node("tapCollision")));
 }
 
+TEST_F(CleanRoomTest, AWallThatLooksGluedIsGlued) {
+    openAt("glue");
+    Node* brush = node("wallBrush");
+    player.grab(brush);
+    // The pen joins these hurried rows up, but the bristles count only the places where they are seen.
+    const Rect wall = look::bounds(node("glue"));
+    for (float y = wall.minY() + 40.f; y < wall.maxY() + 48.f && look::canTouch(brush); y += 92.f) {
+        for (const float x : {wall.minX(), wall.maxX(), wall.minX()}) {
+            player.carryTo(look::named(brush, "shot"), {x, y}, 12000.f);
+        }
+    }
+    EXPECT_FALSE(look::canTouch(brush));
+}
+
 TEST_F(CleanRoomTest, AWallWithNothingToGlueIsFinished) {
     const std::string otherArt = player.game().dataDir() + "art/";
     std::filesystem::create_directories(otherArt + "game/P015_clean/wallPaper");

@@ -1,6 +1,7 @@
 #include "games/head/hair_style/hair_style_game.h"
 
 #include "framework/pet/pet.h"
+#include "games/head/hair_style/cutting_steps.h"
 #include "play/play_test.h"
 #include "play/tactics/item_bar_moves.h"
 #include "shell/common.h"
@@ -32,23 +33,15 @@ protected:
     P002& game = dynamic_cast<P002&>(player.open(GameNumber::HairStyle));
 };
 
-TEST_F(HairStyleTest, OneStrokeAlongTheHairFinishesIt) {
-    // From the crown, along the middle of the hair on the right. One such stroke rubs all of it out.
-    const std::vector<Vec2> locks{{0.f, -26.f}, {70.f, -28.f}, {135.f, -64.f}, {178.f, -140.f}, {195.f, -290.f}};
-    const std::vector<Vec2> crest{{0.f, 9.f}, {70.f, -2.f}, {130.f, -32.f}, {170.f, -73.f}};
-    for (const auto& [tool, half] : {std::pair{"scissors", locks}, {"clipper", crest}}) {
+TEST_F(HairStyleTest, HairThatLooksGoneIsGone) {
+    for (const char* tool : {"scissors", "clipper"}) {
         player.playUntilStep(tool);
-        const Node* blade = look::named(node(tool), "shot");
-        const Vec2 top = crown();
+        const auto& step = dynamic_cast<CuttingStep&>(*game.getCurrentStep());
         player.grab(node(tool));
-        player.carryTo(blade, top + Vec2{300.f, half.back().y});
-        for (auto point = half.rbegin(); point != half.rend(); ++point) {
-            player.carryTo(blade, top + *point);
-        }
-        for (const Vec2 point : half) {
-            player.carryTo(blade, top + Vec2{-point.x, point.y});
-        }
-        player.moveTo(player.finger() - Vec2{20.f, 0.f});
+        // One pass, in rows that the pen only just joins up.
+        player.scrub(Rect::centredOn(crown() - Vec2{0.f, 90.f}, {640.f, 450.f}), 90.f, look::named(node(tool), "shot"),
+                     [&] { return look::canTouch(node(tool)); });
+        EXPECT_GT(step.getHairLeft(), 0.18f) << tool;
         EXPECT_FALSE(look::canTouch(node(tool))) << tool;
         player.release();
     }

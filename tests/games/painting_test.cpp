@@ -43,6 +43,36 @@ TEST_F(PaintingTest, GridCountsEachPaintedPixelOnceAndClipsAtItsEdges) {
     EXPECT_EQ(grid.shareLeft(), 1.f);
 }
 
+TEST_F(PaintingTest, GridKnowsWhatThePenLeavesInSight) {
+    // The picture is finer than the canvas, and has paint only in its top half.
+    const std::string file = addPicture("top", paint(300, 300, [](int, int y) { return y < 150 ? kRed : kClear; }));
+    const RefPtr<KZCanvas> canvas = GameCommonFunc::createCanvas({200.f, 200.f}, 2.f);
+    canvas->setAnchorPoint({});
+    BrushedPicture picture(file);
+    CoverageGrid grid(file);
+    const auto stroke = [&](Vec2 from, Vec2 to) {
+        canvas->doTouchBegan({.location = from});
+        canvas->doTouchMoved({.location = to});
+        grid.followPen(*canvas);
+        canvas->doTouchEnded({.location = to});
+        picture.erase(*canvas);
+        // The pen's edge is soft: the count lies between what shows in full and what shows at all.
+        const Image shown = picture.getTexture()->readPixels();
+        EXPECT_GE(grid.untouched(), count(shown, kRed));
+        EXPECT_LE(grid.untouched(), 300 * 300 - count(shown, kClear));
+    };
+    stroke({60.f, 150.f}, {60.f, 150.f});
+    stroke({120.f, 20.f}, {180.f, 160.f});
+    stroke({-500.f, 175.f}, {700.f, 175.f});
+    EXPECT_FALSE(grid.looksDone());
+    stroke({250.f, 120.f}, {-50.f, 120.f});
+    EXPECT_TRUE(grid.looksDone());
+    EXPECT_EQ(grid.shareLeft(), 1.f);
+
+    grid.clonePixel();
+    EXPECT_EQ(grid.untouched(), grid.total());
+}
+
 TEST_F(PaintingTest, PictureWithNothingToCoverIsFinished) {
     EXPECT_EQ(CoverageGrid(addPicture("empty", Image(8, 8))).shareLeft(), 0.f);
 }

@@ -106,6 +106,12 @@ TEST_F(TeethTest, SprayPutDownStopsAfterItsPuffAndCanBeTakenAgain) {
     EXPECT_TRUE(itemBar::icons(game, "perfumeLayer").empty());
     EXPECT_TRUE(look::canTouch(spray));
     EXPECT_FALSE(game.nextIsVisible());
+
+    const auto isHinting = [&] { return game.getFinger()->isVisible(); };
+    player.wait(10.f);
+    EXPECT_TRUE(player.waitUntil(isHinting, 4.f));
+    player.press(look::bounds(look::named(spray, "touch")).centre());
+    EXPECT_FALSE(player.waitUntil(isHinting, 4.f));
 }
 
 TEST_F(TeethTest, DanceTuneDoesNotFollowTheChildOutOfTheScene) {

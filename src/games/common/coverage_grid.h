@@ -8,11 +8,16 @@
 
 namespace ravok {
 
+class KZCanvas;
 class Texture;
 
 /// Keeps count of how much of a picture a tool has yet to pass over: hair to cut, dirt to brush off, colour to paint
 /// on. There is a cell for each pixel whose alpha is not 0. Nothing is read back from the GPU, and the counts are
 /// always up to date.
+///
+/// There are two counts. `clear` counts a square at each point that the tool is seen at, and a game's own measure of
+/// "enough" applies to that. But the pen is often wider than the square, and leaves no gaps however fast it moves, so
+/// `followPen` counts what the child really sees. Work that `looksDone` must end, or nothing shows what is left to do.
 ///
 /// Points are fractions of the picture from its top left corner, as `GameCommonFunc::convertToPixel` gives them. One
 /// outside the picture touches no cell.
@@ -43,11 +48,26 @@ public:
     bool clear(Vec2 point, Reach reach);
     /// Whether the picture has paint within reach of the point, cleared or not.
     bool hasPaintNear(Vec2 point, Reach reach) const;
+
+    /// Notes what the canvas's round pen has just covered; call it after each touch that the canvas is given. The
+    /// canvas is stretched over the picture, as in `BrushedPicture`.
+    void followPen(const KZCanvas& canvas);
+    /// The cells that the pen has not been over.
+    std::int64_t untouched() const { return m_untouched; }
+    /// Whether the pen has missed no more than a few specks.
+    bool looksDone() const { return looksDone(m_untouched, m_total); }
+    /// The same for the sums of several grids.
+    static bool looksDone(std::int64_t untouched, std::int64_t total);
+
     /// Makes every cell count again.
     void clonePixel();
 
 private:
-    enum class Cell : std::uint8_t { Blank, ToDo, Cleared };
+    struct Cell {
+        bool painted : 1 = false;
+        bool toClear : 1 = false;
+        bool untouched : 1 = false;
+    };
 
     /// Calls `visit` with the index of each cell within reach.
     template <class Visit>
@@ -58,6 +78,7 @@ private:
     int m_height = 0;
     std::int64_t m_total = 0;
     std::int64_t m_remaining = 0;
+    std::int64_t m_untouched = 0;
 };
 
 } // namespace ravok

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ravok {
@@ -93,6 +94,9 @@ public:
     void doTouchBegan(const Touch& touch);
     void doTouchMoved(const Touch& touch);
     void doTouchEnded(const Touch& touch);
+    /// The piece of the stroke that the latest touch drew, in the canvas's space. A stroke begins with one of no
+    /// length.
+    std::pair<Vec2, Vec2> getLastTouchDrawLine() const { return {m_previousPoint, m_lastPoint}; }
 
     void setOnTouchDrawBegan(TouchDrawCallback callback) { m_callbacks.began = std::move(callback); }
     /// Runs once the first stamp is in the picture.
@@ -179,6 +183,7 @@ private:
     bool m_touchDrawing = false;
     int m_fingerId = kNoTouch; ///< Of the touch that the canvas claimed itself.
     Touch m_lastTouch;
+    Vec2 m_previousPoint;
     Vec2 m_lastPoint;
     std::vector<Vec2> m_points;
     std::vector<Vec2> m_keyPoints;

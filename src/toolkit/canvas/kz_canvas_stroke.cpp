@@ -143,7 +143,7 @@ void KZCanvas::doTouchBegan(const Touch& touch) {
     const RefPtr<Node> alive = this;
     m_touchDrawing = true;
     m_lastTouch = touch;
-    m_lastPoint = canvasPoint(touch);
+    m_previousPoint = m_lastPoint = canvasPoint(touch);
     notify(m_callbacks.began, touch);
     pushUndo();
     if (!m_touchDrawing || !m_pen) {
@@ -172,7 +172,7 @@ void KZCanvas::doTouchMoved(const Touch& touch) {
     beginDraw();
     drawLine(m_lastPoint, point);
     endDraw();
-    m_lastPoint = point;
+    m_previousPoint = std::exchange(m_lastPoint, point);
     notify(m_callbacks.drawing, touch);
 }
 

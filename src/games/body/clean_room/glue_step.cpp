@@ -79,6 +79,7 @@ bool P015S3::onBrushWillMoveTo(const Touch& touch) {
         dropTip();
     }
     m_canvas->doTouchMoved(touch);
+    m_grid.followPen(*m_canvas);
     m_hasNewStrokes = true;
     Common::sound.play("P015:smear");
     checkFinish();
@@ -103,7 +104,7 @@ void P015S3::onBrushTouchEnded(const Touch& touch) {
 
 void P015S3::checkFinish() {
     m_grid.clear(GameCommonFunc::convertToPixel(m_canvas, m_brush.getShotPoint()), kBristleReach);
-    if (m_grid.shareLeft() > kFinishedShare) {
+    if (m_grid.shareLeft() > kFinishedShare && !m_grid.looksDone()) {
         return;
     }
     m_brush.disable();

@@ -84,10 +84,12 @@ void EraseStep::setDrawingOffset(Vec2 offset) {
 
 void EraseStep::startTool(const Touch& touch) {
     m_canvas->doTouchBegan(touch);
+    m_grid.followPen(*m_canvas);
 }
 
 bool EraseStep::rub(const Touch& touch) {
     m_canvas->doTouchMoved(touch);
+    m_grid.followPen(*m_canvas);
     if (!m_tool.getCollisionRect().intersects(getCoatRect())) {
         return false;
     }
@@ -100,7 +102,8 @@ bool EraseStep::clearPixel(Vec2 world, CoverageGrid::Reach reach) {
 }
 
 bool EraseStep::finishIfClean() {
-    if (!isTimeToCheck() || !calPixel()) {
+    const bool clean = m_grid.looksDone() || (isTimeToCheck() && calPixel());
+    if (!clean) {
         return false;
     }
     m_pet->slotFadeOut(m_coat.slot, GameUtil::getInstance()->m_slotFadeTime);

@@ -45,7 +45,7 @@ protected:
     bool rub(const Touch& touch);
     /// Counts the pixels within reach of a point as gone, and says whether any was still there.
     bool clearPixel(Vec2 world, CoverageGrid::Reach reach);
-    /// Ends the game, and says so, when little enough is left.
+    /// Ends the game, and says so, when little enough is counted or next to nothing shows.
     bool finishIfClean();
 
 private:

@@ -198,6 +198,7 @@ void EyePaintingStep::painting(const Touch& touch) {
     bool onAnEye = false;
     for (Target& target : m_targets) {
         target.canvas->doTouchMoved(touch);
+        target.grids[m_style - 1].followPen(*target.canvas);
         if (target.canvas->getContentRectInWorld().contains(tip)) {
             onAnEye = true;
             target.picture.reveal(*target.canvas);
@@ -215,12 +216,15 @@ void EyePaintingStep::painting(const Touch& touch) {
 
 void EyePaintingStep::checkPaintFinish() {
     std::int64_t remaining = 0;
+    std::int64_t untouched = 0;
     std::int64_t total = 0;
     for (const Target& target : m_targets) {
-        remaining += target.grids[m_style - 1].remaining();
-        total += target.grids[m_style - 1].total();
+        const CoverageGrid& grid = target.grids[m_style - 1];
+        remaining += grid.remaining();
+        untouched += grid.untouched();
+        total += grid.total();
     }
-    if (CoverageGrid::shareLeft(remaining, total) <= kShareLeftWhenDone) {
+    if (CoverageGrid::shareLeft(remaining, total) <= kShareLeftWhenDone || CoverageGrid::looksDone(untouched, total)) {
         m_finished = true;
         m_doneOnce = true;
         finishHandle();

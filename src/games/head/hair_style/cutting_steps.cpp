@@ -18,7 +18,6 @@ namespace {
 
 // Nobody should have to hunt for the last wisps: they fade away by themselves.
 constexpr float kShareLeftWhenDone = 0.18f;
-// Wider than what counts as cut, so the hair is drawn in narrow bands.
 constexpr float kPenSize = 3.f;
 constexpr float kHairDropSeconds = 0.5f;
 constexpr int kHairDropZ = 10;
@@ -68,17 +67,21 @@ bool CuttingStep::onToolTouchAble(const Touch& touch) {
     beginTip(m_targets);
     m_tool.grab(touch);
     m_canvas->doTouchBegan(touch);
+    m_grid.followPen(*m_canvas);
     onToolTaken();
     return true;
 }
 
 bool CuttingStep::onToolWillMoveTo(const Touch& touch) {
-    if (paintAllFinish()) {
-        paintComplete(touch);
-        return false;
+    if (!paintAllFinish()) {
+        painting(touch);
+        // With no hair in sight there may never be another move to end the step.
+        if (!m_grid.looksDone()) {
+            return true;
+        }
     }
-    painting(touch);
-    return true;
+    paintComplete(touch);
+    return false;
 }
 
 void CuttingStep::onToolTouchEnded(const Touch& touch) {
@@ -90,6 +93,7 @@ void CuttingStep::onToolTouchEnded(const Touch& touch) {
 
 void CuttingStep::painting(const Touch& touch) {
     m_canvas->doTouchMoved(touch);
+    m_grid.followPen(*m_canvas);
     erasePixel();
 }
 

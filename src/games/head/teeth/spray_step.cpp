@@ -27,6 +27,8 @@ constexpr int kPuffsNeeded = 3;
 constexpr float kArrowDistance = 40.f;
 constexpr float kSprayMoveSeconds = 0.2f;
 constexpr float kSceneryFadeSeconds = 0.5f;
+constexpr const char* kRestingHintTimer = "hintFromRestingPlace";
+constexpr float kRestingHintSeconds = 3.f;
 
 constexpr const char* kDanceTune = "P005:002";
 constexpr const char* kHappyTimer = "animationUpdate";
@@ -157,12 +159,21 @@ void P005S3::resumePos() {
     node->stopAllActions();
     node->runAction(sequence(spawn(moveTo(kSprayMoveSeconds, restingPlace), scaleTo(kSprayMoveSeconds, 1.f)),
                              call([base] { base->setEnabled(true, true); })));
+    schedule(kRestingHintTimer, kRestingHintSeconds, [this](float) { hintFromRestingPlace(); });
+}
+
+// The bar has gone, and its hints with it.
+void P005S3::hintFromRestingPlace() {
+    stopTip();
+    fingerTip(m_curTool->touchArea->getContentRectInWorld().centre(), *getHintTarget(), {}, false, 0.f);
 }
 
 bool P005S3::onPerfumeTouchAble(Node* /*node*/, KZTouchEvent* event) {
     if (!m_curTool->touchArea->containsTouchLocation(event->touch)) {
         return false;
     }
+    unschedule(kRestingHintTimer);
+    stopTip();
     m_curTool->tool.grab(event->touch, "");
     beginTip(m_targets);
     return true;
@@ -206,6 +217,7 @@ void P005S3::onSprayComplete() {
 
 void P005S3::beginFinale() {
     m_phase = Phase::Dancing;
+    unschedule(kRestingHintTimer);
     KZUtils::stopBackgroundMusic();
     closeBar();
     DraggedTool& spray = m_curTool->tool;

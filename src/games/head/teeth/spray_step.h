@@ -47,6 +47,7 @@ private:
     // The spray that stays
     void perfumeHandle();
     void resumePos();
+    void hintFromRestingPlace();
     bool onPerfumeTouchAble(Node* node, KZTouchEvent* event);
     bool onPerfumeWillMoveTo(Node* node, KZTouchEvent* event);
     void onPerfumeTouchEnded(Node* node, KZTouchEvent* event);
