@@ -53,6 +53,20 @@ TEST_F(EyesTest, HalfPaintedStyleIsKeptWholeAndTheBarIsDeadAfterNext) {
     EXPECT_EQ(game.finishEyes().eyeShadowSlotTag, style);
 }
 
+TEST_F(EyesTest, ShadowThatLooksWholeIsFinished) {
+    player.playUntilStep("eyeshadow");
+    const auto& step = dynamic_cast<EyePaintingStep&>(*game.getCurrentStep());
+    ASSERT_TRUE(itemBar::pullOut(player, icon("eyeshadowLayer", 1)));
+    const Node* tip = node("eyeshadowTool/shot");
+    player.carryTo(tip, eye("yanR") + Vec2{0.f, 110.f});
+    // Quick rows, which the pen joins up but of which only a few spots are counted.
+    for (float height = 180.f; height > -80.f; height -= 25.f) {
+        player.carryTo(tip, eye("yanL") + Vec2{-200.f, height}, 6000.f);
+        player.carryTo(tip, eye("yanR") + Vec2{200.f, height}, 6000.f);
+    }
+    EXPECT_TRUE(step.isStyleFinished());
+}
+
 TEST_F(EyesTest, LensesGoInByTurnsOrWhereTheyAreDropped) {
     player.playUntilStep("lenses");
     dropLens(0, {1000.f, 150.f});

@@ -1,5 +1,6 @@
 #include "games/body/fleas/flea_scene.h"
 
+#include "games/body/common/erase_step.h"
 #include "games/body/fleas/catch_game.h"
 #include "games/body/fleas/flea_places.h"
 #include "games/body/fleas/lice.h"
@@ -38,6 +39,22 @@ TEST(FleaPlaces, NeverLetsMoreFleasRunThanAreNeeded) {
     }
     EXPECT_FALSE(places.releasePassageAndLine(0, 1, 0));
     EXPECT_FALSE(places.releasePassageAndLine(1, 8, 0));
+}
+
+TEST_F(FleasTest, CoatThatLooksBrushedIsBrushed) {
+    player.playUntilStep("brush");
+    const auto& brush = dynamic_cast<EraseStep&>(*scene->getCurrentStep());
+    Node* tool = brush.getTool().node();
+    const Rect coat = brush.getCoatRect().grown(30.f);
+    player.grab(tool);
+    // Each row is a single jump, so the brush is counted only at its ends.
+    for (float y = coat.maxY(); y > coat.minY() && look::canTouch(tool); y -= 15.f) {
+        for (const float x : {coat.minX(), coat.maxX()}) {
+            player.carryTo(brush.getTool().part("collision"), {x, y}, 60000.f);
+        }
+    }
+    player.carryTo(brush.getTool().part("collision"), coat.centre());
+    EXPECT_FALSE(look::canTouch(tool));
 }
 
 TEST_F(FleasTest, OnlyTheFirstHuntIsTaughtAndItsFleaCountsOnce) {

@@ -40,12 +40,7 @@ void P034::asyncLoadSceneResource() {
 P034::P034() : m_dragTip(kDragTip, kDragTipSeconds, 0.f), m_tapTip(kTapTip, kTapTipSeconds, kTapTipRandomSeconds) {}
 
 bool P034::init() {
-    if (!PBase::init()) {
-        return false;
-    }
-    moveOutPopupMenu(true);
-    initSceneJson(kLayoutFile);
-    if (!getSceneLayout() || !utilInit() || !initItems()) {
+    if (!initWithLayout(kLayoutFile) || !utilInit() || !initItems()) {
         return false;
     }
     initSound();

@@ -16,12 +16,7 @@ constexpr int kComponentZ = 99;
 } // namespace
 
 bool DressScene::init() {
-    if (!PBase::init()) {
-        return false;
-    }
-    moveOutPopupMenu(true);
-    initSceneJson(m_layoutFile);
-    if (!getSceneLayout()) {
+    if (!initWithLayout(m_layoutFile)) {
         return false;
     }
     initBaseComponent(getSceneLayout(), kComponentZ);

@@ -116,6 +116,15 @@ KZLayer* PBase::addUILayer() {
     return layer;
 }
 
+bool PBase::initWithLayout(const std::string& file) {
+    if (!PBase::init()) {
+        return false;
+    }
+    moveOutPopupMenu(true);
+    initSceneJson(file);
+    return m_sceneLayout != nullptr;
+}
+
 void PBase::initSceneJson(const std::string& file) {
     if (!m_sceneLayout && (m_sceneLayout = createCentredLayout(file))) {
         addChild(m_sceneLayout, kSceneLayoutZ);

@@ -18,8 +18,8 @@ class RNSnapshotLayer;
 /// The base layer of every scene. It brings the back and Next buttons, the pop-up menu with its camera, the music, the
 /// room for a banner, the finish sequence and the analytics events.
 ///
-/// A scene's life: `createSceneNode` -> `init` (call `PBase::init` first, then usually `moveOutPopupMenu` and
-/// `initSceneJson`) -> the fade ends -> its intro -> `gameIntroFinish` -> `startGame` -> play -> `completGame` -> the
+/// A scene's life: `createSceneNode` -> `init` (call `PBase::init` first, or `initWithLayout`, which does) ->
+/// the fade ends -> its intro -> `gameIntroFinish` -> `startGame` -> play -> `completGame` -> the
 /// finish dialog -> `doGameFinish`, which goes on with `Loading::gotoScene`.
 class PBase : public KZLayer {
 public:
@@ -173,6 +173,9 @@ public:
     virtual void refreshUIPos(float /*dt*/) {}
 
 protected:
+    /// How most scenes begin: `PBase::init`, a back button in place of the menu, and the layout. False without one.
+    bool initWithLayout(const std::string& file);
+
     /// Makes a skeleton of the scene's own the Next button, and gives it the three touch handlers.
     void adoptNextButton(KZSkeletonAnimation* button);
 

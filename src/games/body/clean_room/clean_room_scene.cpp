@@ -27,12 +27,7 @@ void P015::asyncLoadSceneResource() {
 }
 
 bool P015::init() {
-    if (!PBase::init()) {
-        return false;
-    }
-    moveOutPopupMenu(true);
-    initSceneJson(kLayoutFile);
-    if (!getSceneLayout()) {
+    if (!initWithLayout(kLayoutFile)) {
         return false;
     }
     initBaseComponent(getSceneLayout(), kComponentZ);

@@ -28,15 +28,10 @@ P014::P014() = default;
 P014::~P014() = default;
 
 bool P014::init() {
-    if (!PBase::init()) {
+    if (!initWithLayout(kLayoutFile)) {
         return false;
     }
-    moveOutPopupMenu(true);
-    initSceneJson(kLayoutFile);
     const KZLayerJson* layout = getSceneLayout();
-    if (!layout) {
-        return false;
-    }
     m_rag = DraggedTool(layout->getSubSprite("rag"));
     m_box = layout->getSubSprite("box");
     m_popup = layout->getSubLayer("popup");

@@ -48,12 +48,7 @@ void P013::asyncLoadSceneResource() {
 }
 
 bool P013::init() {
-    if (!PBase::init()) {
-        return false;
-    }
-    moveOutPopupMenu(true);
-    initSceneJson(kLayoutFile);
-    if (!getSceneLayout()) {
+    if (!initWithLayout(kLayoutFile)) {
         return false;
     }
     m_swimArea = getSceneLayout()->getWorldToNodeTransform().apply(getVisibleRect()).grown(kSwimMargin);

@@ -36,12 +36,7 @@ void P012::asyncLoadSceneResource() {
 }
 
 bool P012::init() {
-    if (!PBase::init()) {
-        return false;
-    }
-    moveOutPopupMenu(true);
-    initSceneJson(kLayoutFile);
-    if (!getSceneLayout()) {
+    if (!initWithLayout(kLayoutFile)) {
         return false;
     }
     m_salve = DraggedTool(getSceneLayout()->getSubLayer("salveLayer"));

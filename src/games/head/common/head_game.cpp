@@ -36,12 +36,7 @@ void HeadGame::preloadLayout(const std::string& file) {
 }
 
 bool HeadGame::init() {
-    if (!PBase::init()) {
-        return false;
-    }
-    moveOutPopupMenu(true);
-    initSceneJson(m_shape.layoutFile);
-    if (!getSceneLayout()) {
+    if (!initWithLayout(m_shape.layoutFile)) {
         return false;
     }
     initBaseComponent(getSceneLayout(), componentZ());
