@@ -140,6 +140,9 @@ void Player::checkLog() const {
     for (const std::string& message : m_game->logged(LogLevel::Missing)) {
         fail("missing " + message);
     }
+    if (m_options.expectsErrors) {
+        return;
+    }
     for (const std::string& message : m_game->logged(LogLevel::Error)) {
         fail("error: " + message);
     }

@@ -28,6 +28,8 @@ struct PlayOptions {
     int pet = 1;
     /// Where to save a picture of each step; empty saves none.
     std::string shotsDir = {};
+    /// For tests that break the device on purpose: an error in the log does not fail the run.
+    bool expectsErrors = false;
 };
 
 /// A child at the real game, on the test clock and off screen. After set-up it may look at the scene (see `look`), but
