@@ -165,6 +165,21 @@ TEST_F(KZSkeletonTest, ASlotHoldsOneLiveTexture) {
     EXPECT_EQ(painted.get(), nullptr);
 }
 
+TEST_F(KZSkeletonTest, BlinkingBetweenCachedPicturesReadsNoFile) {
+    KZSkeletonAnimation* puppet = addPuppet();
+    const std::string closed = fixturesDir() + "skeleton/puppet.png";
+    puppet->setSlotTexture("body", closed);
+    puppet->setSlotTexture("body", picture);
+    int reads = 0;
+    FileSystem::instance().setReadFilter([&](const std::string&) { ++reads; });
+    for (const std::string& shown : {closed, closed, picture, picture, closed, picture}) {
+        puppet->setSlotTexture("body", shown);
+    }
+    FileSystem::instance().setReadFilter({});
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(pixelAt(kUpperBody), kGreen);
+}
+
 TEST_F(KZSkeletonTest, PaintsIntoTheAtlasOnlyWithAnImageThatFits) {
     KZSkeletonAnimation* puppet = addPuppet();
     const Image tooSmall(4, 8, kGreen);
