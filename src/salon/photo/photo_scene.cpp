@@ -38,7 +38,7 @@ KZSprite* P033::takePicture(Size size, const std::vector<Node*>& nodes) {
     if (!film) {
         return nullptr;
     }
-    film->begin();
+    film->beginWithClear(0.f, 0.f, 0.f, 0.f);
     for (Node* node : nodes) {
         MFNode::visit_node(node, false);
     }
