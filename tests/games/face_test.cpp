@@ -88,6 +88,8 @@ TEST_F(FaceTest, EachEyeTakesOneSliceAndTheNextIsServedOnThePlate) {
     player.moveTo(belowEye + Vec2{2.f, 0.f});
     player.release();
     ASSERT_EQ(game.getCucumbers().size(), 1u);
+    // On the eye that the paste has closed, not under it.
+    EXPECT_GT(game.getCucumbers().front()->getLocalZOrder(), node("eye_L/sleepy_left")->getLocalZOrder());
     ASSERT_TRUE(player.waitUntil([&] { return look::canTouch(node("cuke")); }, 2.f));
     EXPECT_NEAR(look::position(node("cuke")).distance(plate), 0.f, 0.5f);
 

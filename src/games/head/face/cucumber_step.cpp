@@ -22,6 +22,15 @@ constexpr float kSpinDegrees = 540.f;
 constexpr float kLaidScale = 0.8f;
 constexpr float kAdmireSeconds = 1.5f;
 
+/// A z-order that puts a new child over the closed eye that the layer already holds.
+int aboveChildrenOf(const Node& layer) {
+    int top = 0;
+    for (const RefPtr<Node>& child : layer.getChildren()) {
+        top = std::max(top, child->getLocalZOrder());
+    }
+    return top + 1;
+}
+
 } // namespace
 
 bool P004S3::init(P004* scene, int stepTag) {
@@ -76,7 +85,7 @@ void P004S3::checkCollision() {
 void P004S3::addCuke(Eye& eye) {
     eye.covered = true;
     if (KZSprite* slice = KZSprite::create("game/P004_face/cuke.png")) {
-        eye.layer->addChild(slice);
+        eye.layer->addChild(slice, aboveChildrenOf(*eye.layer));
         slice->setPositionFromNode(m_cucumber.node());
         slice->runAction(sequence(
             spawn(moveTo(kGlideSeconds, eye.layer->getContentSize().centre()), scaleTo(kGlideSeconds, kLiftedScale)),
