@@ -1,4 +1,7 @@
 #include "framework/pet/pet.h"
+#include "platform/core/strings.h"
+#include "shell/config/config_data_template.h"
+#include "shell/config/content_tables.h"
 #include "shell/state/game_util.h"
 #include "support/game_test.h"
 
@@ -46,8 +49,15 @@ protected:
 };
 
 TEST_P(PetAssets, HasEveryBoneAndPolygonThatTheGamesAimAt) {
-    for (const char* bone : {"all", "core", "mask", "toufa", "dress11", "st", "water2", "cukepoint01", "cukepoint02"}) {
+    for (const char* bone :
+         {"root", "all", "core", "mask", "toufa", "dress11", "st", "water2", "cukepoint01", "cukepoint02"}) {
         EXPECT_TRUE(pet->findBone(bone)) << bone;
+    }
+    // The eyeballs turn inside their eyes.
+    for (const auto& [eyeball, eye] : {std::pair{"eyeballl", "yanL"}, {"eyeballr", "yanR"}}) {
+        const Bone* bone = pet->findBone(eyeball);
+        ASSERT_TRUE(bone && bone->parent()) << eyeball;
+        EXPECT_EQ(bone->parent()->data().name, eye);
     }
     for (const auto& [polygon, bone] : {std::pair{"waterbox15", "core"},
                                         {"waterbox16", "earL"},
@@ -56,6 +66,22 @@ TEST_P(PetAssets, HasEveryBoneAndPolygonThatTheGamesAimAt) {
                                         {"eyeFrame01", "cukepoint01"},
                                         {"eyeFrame02", "cukepoint02"}}) {
         EXPECT_TRUE(pet->slotPolygonContains(polygon, pet->getBonePosition(bone))) << polygon;
+    }
+}
+
+TEST_P(PetAssets, EverySlotThatTheGamesFillShowsAPictureInTheSetupPose) {
+    for (const char* name : {"dy",        "eyeballl",        "eyeballR",        "yanpil",    "yanpir",
+                             "eye01",     "eye02",           "yanying01",       "yanying02", "tishiL",
+                             "tishiR",    "yanying01thishi", "yanying02thishi", "glasses",   "mask",
+                             "hat",       "wei01",           "dress01",         "dress02",   "dress11",
+                             "leg01",     "leg02",           "leg03",           "leg04",     "leg05",
+                             "shoes01",   "shoes02",         "shoes03",         "shoes04",   "tattoo",
+                             "dress10",   "longhair01",      "longhair02",      "hairMess",  "wethead01",
+                             "wethead02", "wethead03",       "wetbody",         "blot",      "st01"}) {
+        const Slot* slot = pet->findSlot(name);
+        ASSERT_TRUE(slot) << name;
+        ASSERT_TRUE(slot->attachment()) << name;
+        EXPECT_EQ(slot->attachment()->kind, Attachment::Kind::Region) << name;
     }
 }
 
@@ -106,6 +132,29 @@ TEST_P(PetAssets, EveryPictureThatTheGamesAskForFitsItsSlot) {
                                           {"yanying02", "yanying02thishi"}}) {
             expectFits(slot, util.getPetSlotFile(slot, own, 1), 1.f / 1.5f);
             expectFits(guide, util.getPetSlotFile(slot, own, 1), 1.f / 1.5f);
+        }
+    }
+    // The outfits that pets wear in the street and in the games.
+    PetDressTemplate::InitData();
+    for (const auto& [key, outfit] : ConfigDataTemplate<PetDressTemplate>::mapdata) {
+        if (!key.starts_with(strFormat("Pet%02d_", tag))) {
+            continue;
+        }
+        for (const auto& [slot, picture] : {std::pair{"dress01", outfit.dress01},
+                                            {"dress02", outfit.dress02},
+                                            {"hat", outfit.hat},
+                                            {"leg01", outfit.leg01},
+                                            {"leg02", outfit.leg02},
+                                            {"leg03", outfit.leg03},
+                                            {"leg04", outfit.leg04},
+                                            {"shoes01", outfit.shoes01},
+                                            {"shoes02", outfit.shoes02},
+                                            {"shoes03", outfit.shoes03},
+                                            {"shoes04", outfit.shoes04}}) {
+            if (picture != 0) {
+                SCOPED_TRACE(key);
+                expectFits(slot, util.getPetSlotFile(slot, picture));
+            }
         }
     }
     for (util.m_hairStyle = 0; util.m_hairStyle <= kChoices; ++util.m_hairStyle) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace ravok {
 namespace {
@@ -33,13 +34,16 @@ double loudnessDb(Samples samples) {
     return 10.0 * std::log10(loudest / (kFullScale * kFullScale));
 }
 
-/// The largest difference between neighbouring samples of one channel.
-int largestStep(Samples samples) {
-    int largest = 0;
+/// A difference between neighbouring samples of one channel that only one in a thousand steps exceeds.
+int rareStep(Samples samples) {
+    std::vector<int> steps;
+    steps.reserve(samples.size());
     for (std::size_t i = kSampleChannels; i < samples.size(); ++i) {
-        largest = std::max(largest, std::abs(samples[i] - samples[i - kSampleChannels]));
+        steps.push_back(std::abs(samples[i] - samples[i - kSampleChannels]));
     }
-    return largest;
+    const auto rare = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+    std::ranges::nth_element(steps, rare);
+    return *rare;
 }
 
 void checkSound(const SoundTemplate& row, Samples samples) {
@@ -51,11 +55,12 @@ void checkSound(const SoundTemplate& row, Samples samples) {
     const Samples opening = samples.first(std::min(samples.size(), 10 * kSamplesPerSecond));
     // Loops lie under the effects, and music under both.
     EXPECT_NEAR(loudnessDb(opening), isMusic ? -22.0 : row.loop ? -20.0 : -17.0, 3.5);
-    const auto [lowest, highest] = std::ranges::minmax(opening);
+    const auto [lowest, highest] = std::ranges::minmax(samples);
     EXPECT_LT(std::max(-lowest, +highest), 0.95 * kFullScale) << "clipped";
     if (row.loop) {
+        // Going round, the sound should step no further than it rarely does anywhere else.
         const int seam = std::abs(samples.front() - samples[samples.size() - kSampleChannels]);
-        EXPECT_LE(seam, largestStep(opening)) << "clicks as it loops";
+        EXPECT_LE(seam, rareStep(opening)) << "clicks as it loops";
     }
 }
 

@@ -161,6 +161,8 @@ class PipelineTest(unittest.TestCase):
             ("b.svg", svg(SQUARE.format("a.png")), "also made by a.svg"),
             ("b.skeleton.yaml", swappable % ", show: none", "no setup picture"),
             ("b.skeleton.yaml", swappable % "" + "animations: {a: {hat.opacity: 0}}", "keys the swappable slot"),
+            ("b.layout.yaml", "out: b.json\nnodes: {a: c.png}", 'unknown picture "c.png"'),
+            ("b.layout.yaml", "out: b.json\nnodes: {a: {sprite: a.png, raw: {ActionTag: 2}}, b: a.png}", "used twice"),
             ("b.layout.yaml", "out: b.json\nnodes:\n  a: a.png\n  a: a.png", '"a" is given twice'),
             ("b.layout.yaml", "out: b.json\nanimations: {a: {b.scale: 1}}", 'no node is called "b"'),
             ("b.layout.yaml", "out: b.json\nanimations: {a: {time: 1, b.scale: {2: 1}}}", "outside the animation"),
