@@ -1,4 +1,5 @@
 #include "platform/input/event_dispatcher.h"
+#include "platform/render/texture_cache.h"
 #include "platform/scene/color_layer.h"
 #include "platform/scene/scene.h"
 #include "shell/dialogs/rn_modal_dialog_ex.h"
@@ -274,6 +275,13 @@ TEST_F(SnapshotTest, TheCapturedSceneAndItsButtonsAppearAfterTheFlash) {
     tap(m_close);
     EXPECT_EQ(takeEvents(), (Events{"1", "3104"}));
     EXPECT_FALSE(m_viewer->isVisible());
+}
+
+TEST_F(SnapshotTest, TheFrameIsReadOnlyWhenTheViewerFirstShows) {
+    EXPECT_EQ(TextureCache::instance().findTexture("snapshotBg.png"), nullptr);
+    m_viewer->snapShow("photo.png", false);
+    EXPECT_NE(TextureCache::instance().findTexture("snapshotBg.png"), nullptr);
+    EXPECT_TRUE(m_viewer->getSnapshotSprite()->isVisible());
 }
 
 TEST_F(SnapshotTest, ButtonsShareTheWidthUnderThePicture) {

@@ -37,6 +37,7 @@ public:
         m_decoder.request_stop();
         m_decoder.join();
         m_music.reset();
+        m_voices.clear();
         m_clips.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -52,6 +53,11 @@ public:
         const std::lock_guard lock(m_mutex);
         std::erase(m_queue, path);
         m_clips.erase(path);
+        for (auto& [id, voice] : m_voices) {
+            if (voice.path == path) {
+                voice.silence();
+            }
+        }
     }
 
     void playEffect(int id, const std::string& path, bool loop, float volume) override {
@@ -99,11 +105,8 @@ public:
     }
 
 private:
-    struct Clip {
-        std::vector<std::int16_t> samples;
-        /// Null until decoded. Freeing it halts the channels that play it, so it goes before the samples.
-        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, &Mix_FreeChunk};
-    };
+    /// Kept as the file has it, which for the effects is mono: half the memory of the device's layout.
+    using Clip = RecordedSound;
 
     struct Voice {
         std::string path;
@@ -111,7 +114,28 @@ private:
         float volume = 1.f;
         bool isPaused = false;
         int channel = kNoChannel;
+        /// The clip in the device's layout, only while it plays.
+        std::vector<std::int16_t> samples;
+        /// Freeing it halts the channel, so it goes before the samples.
+        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, &Mix_FreeChunk};
+
+        void silence() {
+            chunk.reset();
+            samples = {};
+        }
     };
+
+    static std::vector<std::int16_t> inDeviceLayout(const Clip& clip) {
+        if (clip.channels == kSampleChannels) {
+            return clip.samples;
+        }
+        std::vector<std::int16_t> samples;
+        samples.reserve(clip.samples.size() * kSampleChannels);
+        for (const std::int16_t sample : clip.samples) {
+            samples.insert(samples.end(), kSampleChannels, sample);
+        }
+        return samples;
+    }
 
     void request(const std::string& path) {
         if (m_clips.try_emplace(path).second) {
@@ -151,7 +175,8 @@ private:
         for (auto entry = m_voices.begin(); entry != m_voices.end();) {
             Voice& voice = entry->second;
             const auto clip = m_clips.find(voice.path);
-            if (voice.channel != kNoChannel || voice.isPaused || clip == m_clips.end() || !clip->second.chunk) {
+            if (voice.channel != kNoChannel || voice.isPaused || clip == m_clips.end() ||
+                clip->second.samples.empty()) {
                 ++entry;
                 continue;
             }
@@ -161,8 +186,11 @@ private:
                 entry = m_voices.erase(entry);
                 continue;
             }
+            voice.samples = inDeviceLayout(clip->second);
+            voice.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(voice.samples.data()),
+                                                static_cast<Uint32>(voice.samples.size() * sizeof(std::int16_t))));
             Mix_Volume(voice.channel, mixerVolume(voice.volume));
-            Mix_PlayChannel(voice.channel, clip->second.chunk.get(), mixerLoops(voice.loops));
+            Mix_PlayChannel(voice.channel, voice.chunk.get(), mixerLoops(voice.loops));
             ++entry;
         }
     }
@@ -173,17 +201,14 @@ private:
             const std::string path = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
-            std::vector<std::int16_t> samples = decodeMp3(path);
+            RecordedSound sound = decodeMp3AsRecorded(path);
             lock.lock();
 
             const auto entry = m_clips.find(path);
-            if (entry == m_clips.end() || entry->second.chunk || samples.empty()) {
+            if (entry == m_clips.end() || !entry->second.samples.empty() || sound.samples.empty()) {
                 continue;
             }
-            Clip& clip = entry->second;
-            clip.samples = std::move(samples);
-            clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
-                                               static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t))));
+            entry->second = std::move(sound);
             startWaitingVoices();
         }
     }

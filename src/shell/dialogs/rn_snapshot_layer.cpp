@@ -49,11 +49,6 @@ bool RNSnapshotLayer::init(TouchCallback onButtonClick) {
     setEnabled(false, true);
 
     m_frame = KZSprite::create();
-    if (m_frame->initWithFile("snapshotBg.png")) {
-        const Size visible = Director::instance().getVisibleSize();
-        m_scaleToWidth = visible.width / m_frame->getContentSize().width;
-        m_scaleToHeight = visible.height / m_frame->getContentSize().height;
-    }
     addChild(m_frame);
     addChild(RNToolbar::createBackKey([this] { hide(true); }));
     return KZLayer::init();
@@ -101,7 +96,7 @@ void RNSnapshotLayer::snapShow(const std::string& imageFile, bool flash) {
 }
 
 void RNSnapshotLayer::show(Texture* texture, bool flash) {
-    if (!texture || m_frame->getContentSize().isEmpty()) {
+    if (!texture || !hasFrame()) {
         // The scene has put its menu away for the viewer, and only the close brings it back.
         hide(true);
         return;
@@ -124,6 +119,16 @@ void RNSnapshotLayer::show(Texture* texture, bool flash) {
     if (flash) {
         playCameraEffect();
     }
+}
+
+bool RNSnapshotLayer::hasFrame() {
+    // The frame is as large as the screen and seldom shown, so every scene that can show it waits until it does.
+    if (m_frame->getContentSize().isEmpty() && m_frame->initWithFile("snapshotBg.png")) {
+        const Size visible = Director::instance().getVisibleSize();
+        m_scaleToWidth = visible.width / m_frame->getContentSize().width;
+        m_scaleToHeight = visible.height / m_frame->getContentSize().height;
+    }
+    return !m_frame->getContentSize().isEmpty();
 }
 
 void RNSnapshotLayer::layOutFrame(bool portrait) {

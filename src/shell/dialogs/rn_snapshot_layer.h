@@ -49,6 +49,8 @@ private:
     void onButtonClick(Node* button, KZTouchEvent* event);
     void reportClick(Node* button, KZTouchEvent* event);
     void setControlVisibleEnabled(bool on);
+    /// Reads the frame on its first showing; false when it cannot be read.
+    bool hasFrame();
     void layOutFrame(bool portrait);
     void layOutPicture(bool portrait);
     void layOutButtonRow();
