@@ -15,6 +15,7 @@ TRIM_MARGIN = 2  # Pixels kept clear around a trimmed picture, so that filtering
 HARD_ALPHA = 96  # A hard-edged picture keeps nothing fainter than this.
 NEARLY_SOLID = 250
 INDEXED_ERROR = 1.5  # The root mean square error, in levels of 255, up to which 256 colours look the same as all.
+SPECK_ERROR = 32  # A dithered pixel further than this, in levels of 255, from its colour shows as a speck.
 
 
 def render_picture(name, svg, box, scale, fit, hard):
@@ -68,11 +69,28 @@ def _indexed(image):
     chosen = np.array(reduced.getpalette("RGBA"), dtype=np.uint8).reshape(-1, 4)[:255]
     colours[: len(chosen)] = chosen
     colours[colours[:, 3] >= NEARLY_SOLID, 3] = 255
-    indexed = Image.fromarray(np.where(inked, np.array(reduced), 255).astype(np.uint8), "P")
+    indices = np.where(inked, np.array(reduced), 255).astype(np.uint8)
+    _undo_specks(np.array(image), indices, inked, colours[: len(chosen)])
+    indexed = Image.fromarray(indices, "P")
     indexed.putpalette(colours.tobytes(), "RGBA")
 
     before, after = (np.array(each.convert("RGBA").convert("RGBa"), dtype=np.float32) for each in (image, indexed))
     return indexed if np.sqrt(np.mean((before - after)[inked] ** 2)) <= INDEXED_ERROR else image
+
+
+def _undo_specks(pixels, indices, inked, colours):
+    """Gives the few pixels that dithering pushed far from their colour the nearest colour instead, in place."""
+
+    def premultiplied(rgba):
+        rgba = rgba.astype(np.int32)
+        return np.concatenate([rgba[..., :3] * rgba[..., 3:] // 255, rgba[..., 3:]], axis=-1)
+
+    wanted, palette = premultiplied(pixels), premultiplied(colours)
+    shown = palette[np.minimum(indices, len(colours) - 1)]
+    specks = inked & (np.abs(shown - wanted).max(axis=-1) > SPECK_ERROR)
+    if specks.any():
+        distances = ((wanted[specks][:, None, :] - palette[None, :, :]) ** 2).sum(axis=-1)
+        indices[specks] = distances.argmin(axis=1).astype(np.uint8)
 
 
 def _trim(name, image, box, scale, centred):

@@ -9,6 +9,7 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
+import numpy as np
 from PIL import Image
 
 from ..builders import BUILDERS
@@ -16,6 +17,7 @@ from ..jobs import Context, Folders
 from ..palette import rgb
 from ..preview.layout import LayoutView
 from ..preview.skeleton import Skeleton
+from ..raster import _undo_specks
 from ..runner import Build
 
 SQUARE = '<rect a:out="{}" x="100" y="200" width="40" height="20" fill="pink" a:box="100 200 40 20" a:scale="2"/>'
@@ -175,3 +177,13 @@ class PipelineTest(unittest.TestCase):
                 self.assertIn(message, error)
                 self.build()
                 self.assertEqual(self.assets(), ["a.png"])
+
+
+class IndexedColoursTest(unittest.TestCase):
+    def test_a_pixel_dithered_far_from_its_colour_takes_the_nearest_instead(self):
+        cream, green, clear = (250, 235, 210, 255), (150, 230, 160, 255), (0, 0, 0, 0)
+        palette = np.array([cream, green], dtype=np.uint8)
+        pixels = np.array([[cream, cream, green, clear]], dtype=np.uint8)
+        indices = np.array([[0, 1, 1, 255]], dtype=np.uint8)
+        _undo_specks(pixels, indices, pixels[..., 3] > 0, palette)
+        self.assertEqual(indices.tolist(), [[0, 0, 1, 255]])
