@@ -65,6 +65,47 @@ TEST_F(PetTest, BlinksWithoutLoadingAndKeepsClosedEyesShut) {
     EXPECT_TRUE(advanceUntil(isShut));
 }
 
+TEST_F(PetTest, APetMadeToWaitLoadsItsBlinkOnlyWhenAskedAndBlinksOnceItHasIt) {
+    const auto count = [] {
+        TextureCache::instance().removeUnusedTextures();
+        return TextureCache::instance().textureCount();
+    };
+    // Each frame drains the autorelease pool, which holds new pets and the one that the fixture made.
+    ASSERT_NE(pet = Pet::createByTag(3, Pet::EyePictures::Later), nullptr);
+    advanceFrames();
+    const size_t waiting = count();
+    size_t blinkable = 0;
+    {
+        const RefPtr<Pet> ready = Pet::createByTag(3);
+        advanceFrames();
+        blinkable = count();
+    }
+    ASSERT_LT(waiting, blinkable);
+    EXPECT_EQ(count(), waiting) << "the pet that waits holds no eye pictures";
+
+    const std::string openLid = pictureOn("yanpil");
+    pet->loadEyePicturesAhead();
+    pet->petEventListener(0, {0.f, "eye01", "3"});
+    EXPECT_EQ(pictureOn("yanpil"), openLid) << "no blink before its pictures have come";
+    advanceFrames();
+    EXPECT_EQ(count(), blinkable);
+
+    addToScene(pet.get())->playAnimation("aniIdle01", true);
+    const auto isShut = [this] { return pictureOn("yanpil").ends_with("_3_yanpil.png"); };
+    ASSERT_TRUE(advanceUntil(isShut));
+    ASSERT_TRUE(advanceUntil([&] { return !isShut(); }));
+    EXPECT_EQ(count(), blinkable);
+
+    pet->removeFromParent();
+    ASSERT_NE(pet = Pet::createByTag(4, Pet::EyePictures::Later), nullptr);
+    advanceFrames();
+    pet->loadEyePicturesAhead();
+    const size_t withPet = count();
+    pet = nullptr;
+    advanceFrames();
+    EXPECT_EQ(count(), withPet) << "answers that come after the pet has gone are dropped";
+}
+
 TEST_F(PetTest, EyesFollowAFingerUpToFivePoints) {
     const Vec2 rest = pet->getBonePosition("eyeballl");
     const auto lookAt = [&](Vec2 offset) {

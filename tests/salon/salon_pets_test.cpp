@@ -1,4 +1,7 @@
+#include "framework/pet/pet.h"
 #include "platform/files/file_system.h"
+#include "platform/render/texture_cache.h"
+#include "platform/skeleton/atlas.h"
 #include "salon/main/game_bubble.h"
 #include "salon/main/game_menu.h"
 #include "salon/salon_test.h"
@@ -46,6 +49,19 @@ TEST_F(SalonPetsTest, FourDifferentPetsLetThemselvesInAndSitDown) {
     EXPECT_EQ(tags.size(), 4u);
     EXPECT_EQ(seats.size(), 4u);
     EXPECT_EQ(door().getStatus(), AreaDoor::DoorStatus::Closed);
+}
+
+TEST_F(SalonPetsTest, PetThatComesBlinksWithoutLoadingAPictureOnTheWay) {
+    comeBackFrom(GameNumber::None);
+    Pet& pet = *pets().front()->getPet();
+    const auto isShut = [&] {
+        return pet.findSlot("yanpil")->attachment()->region->page->imageFile.ends_with("_3_yanpil.png");
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return !isShut(); }, 20.f));
+    const std::size_t textures = TextureCache::instance().textureCount();
+    EXPECT_TRUE(player.waitUntil(isShut, 20.f));
+    EXPECT_TRUE(player.waitUntil([&] { return !isShut(); }, 20.f));
+    EXPECT_LE(TextureCache::instance().textureCount(), textures) << "the scene may drop pictures, but loads none";
 }
 
 TEST_F(SalonPetsTest, TappedPetKeepsItsSeatAndTheViewUntilItLands) {

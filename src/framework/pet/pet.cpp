@@ -28,8 +28,10 @@ std::string Pet::getSkeletonFile(int tag) {
     return strFormat("game/skeleton/animal/animal%02d", tag);
 }
 
-Pet* Pet::createByTag(int tag) {
-    return createWithFile(getSkeletonFile(tag), 1.f, tag);
+Pet* Pet::createByTag(int tag, EyePictures eyes) {
+    const std::string base = getSkeletonFile(tag);
+    return createWithData(KZSkeletonDataCache::getInstance()->addSkeletonData(base + ".json", base + ".atlas"), tag,
+                          eyes);
 }
 
 Pet* Pet::createWithFile(const std::string& base, float scale, int tag) {
@@ -40,12 +42,15 @@ Pet* Pet::createWithFile(const std::string& jsonFile, const std::string& atlasFi
     return createWithData(KZSkeletonDataCache::getInstance()->addSkeletonData(jsonFile, atlasFile), tag);
 }
 
-Pet* Pet::createWithData(KZSkeletonData* data, int tag) {
+Pet* Pet::createWithData(KZSkeletonData* data, int tag, EyePictures eyes) {
     if (!data || !data->attachTextures()) {
         return nullptr;
     }
     Pet* pet = autoreleased<Pet>(*data, tag);
     pet->initEyes();
+    if (eyes == EyePictures::Now) {
+        pet->holdEyePictures();
+    }
     pet->initShowSlot();
     return pet;
 }
@@ -58,6 +63,32 @@ Pet::Pet(KZSkeletonData& data, int tag) : KZSkeletonAnimation(data), m_petTag(ta
 void Pet::setPetTag(int tag) {
     m_petTag = tag;
     holdEyePictures();
+}
+
+void Pet::loadEyePicturesAhead() {
+    const std::vector<std::string> files = eyePictureFiles();
+    m_eyeTextures.clear();
+    if (files.empty()) {
+        return;
+    }
+    m_eyeLoad = std::make_shared<EyeLoad>();
+    m_eyeLoad->waiting = static_cast<int>(files.size());
+    const auto answer = [this, weakLoad = std::weak_ptr<EyeLoad>(m_eyeLoad)](Texture* texture) {
+        const std::shared_ptr<EyeLoad> load = weakLoad.lock();
+        if (!load) {
+            return;
+        }
+        if (texture) {
+            load->textures.emplace_back(texture);
+        }
+        if (--load->waiting == 0) {
+            m_eyeTextures = std::move(load->textures);
+            m_eyeLoad.reset();
+        }
+    };
+    for (const std::string& file : files) {
+        TextureCache::instance().addImageAsync(file, answer, [answer] { answer(nullptr); });
+    }
 }
 
 void Pet::setShadowVisible(bool visible) {
@@ -96,6 +127,9 @@ void Pet::petEventListener(int track, const SkeletonEvent& event) {
 }
 
 void Pet::changeEyeEventListener(int, const SkeletonEvent& event) {
+    if (m_eyeLoad) {
+        return;
+    }
     const bool left = event.name.starts_with("eye01");
     if (left || event.name.starts_with("eye02")) {
         autochangeEyeSlot(event.text, left);
@@ -145,7 +179,6 @@ void Pet::initEyes() {
                 {findBone(eyeball), findBone(eye), findBone(eyeball)->worldPosition(), getBonePosition(eyeball)});
         }
     }
-    holdEyePictures();
 }
 
 void Pet::initShowSlot() {
@@ -197,14 +230,23 @@ std::vector<Pet::SlotPicture> Pet::eyePictures(int frame, bool left) const {
     return pictures;
 }
 
-void Pet::holdEyePictures() {
-    m_eyeTextures.clear();
+std::vector<std::string> Pet::eyePictureFiles() const {
+    std::vector<std::string> files;
     for (int frame = 1; frame <= kLaughingEyeFrame; ++frame) {
         for (const bool left : {true, false}) {
             for (const SlotPicture& picture : eyePictures(frame, left)) {
-                m_eyeTextures.emplace_back(TextureCache::instance().addImage(picture.file));
+                files.push_back(picture.file);
             }
         }
+    }
+    return files;
+}
+
+void Pet::holdEyePictures() {
+    m_eyeLoad.reset();
+    m_eyeTextures.clear();
+    for (const std::string& file : eyePictureFiles()) {
+        m_eyeTextures.emplace_back(TextureCache::instance().addImage(file));
     }
 }
 

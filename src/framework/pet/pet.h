@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,21 @@ public:
     /// An attachment's size over that of a picture drawn for it at full size.
     static constexpr float m_exportScale = 0.62f;
 
+    /// When a new pet gets the pictures of its blink.
+    enum class EyePictures {
+        Now,
+        /// Only with `loadEyePicturesAhead`: a pet that may never be shown holds none.
+        Later,
+    };
+
     /// The path of a pet's skeleton and atlas, without the extension.
     static std::string getSkeletonFile(int tag);
 
     // Null when the skeleton cannot be loaded. `scale` is not applied.
-    static Pet* createByTag(int tag);
+    static Pet* createByTag(int tag, EyePictures eyes = EyePictures::Now);
     static Pet* createWithFile(const std::string& base, float scale, int tag);
     static Pet* createWithFile(const std::string& jsonFile, const std::string& atlasFile, float scale, int tag);
-    static Pet* createWithData(KZSkeletonData* data, int tag);
+    static Pet* createWithData(KZSkeletonData* data, int tag, EyePictures eyes = EyePictures::Now);
 
     Pet(KZSkeletonData& data, int tag);
 
@@ -54,6 +62,10 @@ public:
     /// The eyes stay shut until `openEye`.
     void closeEye();
     void openEye(bool autoChange);
+
+    /// Loads every frame of the blink on the loader thread. Until they have all come, the animations' eye events leave
+    /// the eyes as they are, so that no picture loads in the middle of a blink.
+    void loadEyePicturesAhead();
 
     void petEventListener(int track, const SkeletonEvent& event);
     void changeEyeEventListener(int track, const SkeletonEvent& event);
@@ -93,6 +105,7 @@ private:
     void showEyeFrame(const std::string& frame, bool thenBlink);
     int lashStyle() const;
     std::vector<SlotPicture> eyePictures(int frame, bool left) const;
+    std::vector<std::string> eyePictureFiles() const;
     void holdEyePictures();
 
     int m_petTag;
@@ -103,6 +116,13 @@ private:
     std::vector<EyeStruct> m_eyes;
     /// Every frame of a blink, so that none is loaded, or purged from the cache, in the middle of one.
     std::vector<RefPtr<Texture>> m_eyeTextures;
+    /// The frames of `loadEyePicturesAhead` that have come so far. Dropped by a newer choice of eyes, or with the pet,
+    /// which leaves the answers still to come with nowhere to go.
+    struct EyeLoad {
+        int waiting = 0;
+        std::vector<RefPtr<Texture>> textures;
+    };
+    std::shared_ptr<EyeLoad> m_eyeLoad;
 };
 
 } // namespace ravok

@@ -58,10 +58,12 @@ bool PetNode::init(int petTag, GameLayer& room) {
 }
 
 bool PetNode::createSkeletonAndSetSize(int petTag) {
-    m_pet = Pet::createByTag(petTag);
+    // Its blink comes on the loader thread, so that an arrival does not make the room stutter.
+    m_pet = Pet::createByTag(petTag, Pet::EyePictures::Later);
     if (!m_pet) {
         return false;
     }
+    m_pet->loadEyePicturesAhead();
     addChild(m_pet, m_petZoder);
     m_pet->setCompleteListener([this](int, int) { onPetComplete(); });
     m_pet->update(0.f);

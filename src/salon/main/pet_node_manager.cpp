@@ -42,7 +42,7 @@ PetNodeManager* PetNodeManager::create(std::function<bool()> letPetArrive) {
 
 PetNodeManager::PetNodeManager(std::function<bool()> letPetArrive) : m_letPetArrive(std::move(letPetArrive)) {
     for (const UseTimes& pet : petCreateTimes()) {
-        m_understudies.emplace_back(Pet::createByTag(pet.tag));
+        m_understudies.emplace_back(Pet::createByTag(pet.tag, Pet::EyePictures::Later));
     }
 }
 

@@ -54,7 +54,8 @@ private:
     float m_secondsToArrival = 0.f;
     /// Children of the room.
     std::vector<PetNode*> m_pets;
-    /// One of each pet, never shown. They keep the pets' pictures loaded, or every arrival would make the room stutter.
+    /// One of each pet, never shown. They keep the pets' atlases loaded, or every arrival would make the room stutter;
+    /// the blink, which each pet that comes loads ahead for itself, they do not hold.
     std::vector<RefPtr<Pet>> m_understudies;
 };
 
