@@ -284,6 +284,15 @@ TEST_F(SnapshotTest, TheFrameIsReadOnlyWhenTheViewerFirstShows) {
     EXPECT_TRUE(m_viewer->getSnapshotSprite()->isVisible());
 }
 
+TEST_F(SnapshotTest, ScalesSetBeforeTheFirstShowingAreKept) {
+    m_viewer->setScaleToHeight(0.5f);
+    m_viewer->snapShow("photo.png", false);
+    const auto* frame = dynamic_cast<const KZSprite*>(m_viewer->getChildren().front().get());
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->getScaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(frame->getScaleX(), (600.f * 0.5f - 20.f) / 800.f);
+}
+
 TEST_F(SnapshotTest, ButtonsShareTheWidthUnderThePicture) {
     m_viewer->snapShow("photo.png", false);
     const Rect picture = m_viewer->getSnapshotSprite()->getBoundingBox();
