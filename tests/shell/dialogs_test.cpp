@@ -116,6 +116,19 @@ TEST_F(ModalDialogTest, TheBackKeyAndAClickOutsidePressTheContentsOwnButton) {
     EXPECT_TRUE(dialog->isShown());
 }
 
+TEST_F(ModalDialogTest, TheBackKeyLooksPastABackTagOnAPlainNode) {
+    RNModalDialog* dialog = addDialog(true);
+    Node* picture = Node::create();
+    picture->setTag(RNToolbar::kBackButtonTag);
+    m_content->addChild(picture);
+    KZSprite* button = addSprite({}, addLayer({}, m_content));
+    button->setTag(RNToolbar::kBackButtonTag);
+    button->setOnClick(note("button"));
+    dialog->show(RNModalDialogAnimationType::Bounce);
+    EXPECT_EQ(pressBackLater(), (Events{"shown", "button"}));
+    EXPECT_TRUE(dialog->isShown());
+}
+
 TEST_F(ModalDialogTest, EveryAnimationComesToRestInPlaceAndLeavesBeforeTheDialogHides) {
     for (int type = 1; type <= 9; ++type) {
         SCOPED_TRACE(type);
@@ -222,6 +235,15 @@ TEST_F(PopupMenuTest, RowsOpenTowardsTheMiddleAndFixedButtonsStayOut) {
     tap(kMain + Vec2{0.f, -70.f});
     EXPECT_EQ(takeEvents(), (Events{"3101", "2", "3101", "5"}));
     EXPECT_EQ(pressBackLater(), Events{"3103"}) << "the key reaches a button that is tucked away";
+}
+
+TEST_F(PopupMenuTest, AClosedRowStacksItsButtonsUnderTheMainOne) {
+    m_menu->setHorizontalButtonTags({1, 99, 2});
+    const int main = m_menu->getButtonByTag(RNToolbar::kMainButtonTag)->getLocalZOrder();
+    EXPECT_EQ(m_menu->getButtonByTag(1)->getLocalZOrder(), main - 1);
+    EXPECT_EQ(m_menu->getButtonByTag(2)->getLocalZOrder(), main - 2) << "a tag without a button takes no place";
+    EXPECT_FALSE(m_menu->getButtonByTag(2)->isVisible());
+    EXPECT_EQ(offsetOf(2), Vec2{});
 }
 
 TEST_F(PopupMenuTest, ATouchElsewhereClosesItAndStillArrives) {
