@@ -1,5 +1,7 @@
 #include "framework/steps/gyp_base_extension.h"
 
+#include <ranges>
+
 #include "framework/hints/tip_arrow_sprite.h"
 #include "framework/nodes/mf_node.h"
 #include "platform/action/actions.h"
@@ -96,7 +98,8 @@ void GYPBaseExtension::showTipArrow(const Node* node) {
 }
 
 void GYPBaseExtension::hideTipArrows() {
-    for (TipArrowSprite* arrow : std::exchange(m_tipArrows, {})) {
+    // The newest first.
+    for (TipArrowSprite* arrow : std::views::reverse(std::exchange(m_tipArrows, {}))) {
         fadeAway(arrow);
     }
 }
