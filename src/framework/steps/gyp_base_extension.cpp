@@ -1,7 +1,5 @@
 #include "framework/steps/gyp_base_extension.h"
 
-#include <ranges>
-
 #include "framework/hints/tip_arrow_sprite.h"
 #include "framework/nodes/mf_node.h"
 #include "platform/action/actions.h"
@@ -99,8 +97,9 @@ void GYPBaseExtension::showTipArrow(const Node* node) {
 
 void GYPBaseExtension::hideTipArrows() {
     // The newest first.
-    for (TipArrowSprite* arrow : std::views::reverse(std::exchange(m_tipArrows, {}))) {
-        fadeAway(arrow);
+    const std::vector<WeakPtr<TipArrowSprite>> arrows = std::exchange(m_tipArrows, {});
+    for (auto arrow = arrows.rbegin(); arrow != arrows.rend(); ++arrow) {
+        fadeAway(arrow->get());
     }
 }
 
