@@ -129,6 +129,30 @@ TEST_F(SalonRewardsTest, GoingOutToTheTitleAndBackEarnsNoSecondPoint) {
     EXPECT_EQ(decorations().getIntegral(), 4);
 }
 
+TEST_F(SalonRewardsTest, LeavingDuringTheWelcomeKeepsThePointAndGivesItOnce) {
+    // Before the heart sets off, as it sets off, and on its way; for a room game, while its item comes into view.
+    for (const auto& [game, seconds] : {std::pair{GameNumber::Teeth, 0.f},
+                                        {GameNumber::Teeth, 0.6f},
+                                        {GameNumber::Teeth, 1.2f},
+                                        {GameNumber::DressingTable, 0.8f}}) {
+        SCOPED_TRACE(seconds);
+        if (isRoomGame(game)) {
+            offerRoomGame(game);
+            enter();
+        }
+        savePoints(3);
+        comeBackFrom(game);
+        player.wait(seconds);
+        player.pressBack();
+        ASSERT_TRUE(player.game().waitForScene(GameNumber::Title));
+        int saved = 0;
+        EXPECT_TRUE(GameUtil::getInstance()->getXmlInt(DecorateManager::kIntegralKey, saved));
+        EXPECT_EQ(saved, 4);
+        player.playUntil(look::salonIsOpen);
+        EXPECT_EQ(decorations().getIntegral(), 4);
+    }
+}
+
 TEST_F(SalonRewardsTest, PhotoLeftFromTheLastLaunchIsFiledSilently) {
     ASSERT_TRUE(leaveNewPhoto());
     comeBackFrom(GameNumber::None);

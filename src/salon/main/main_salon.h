@@ -140,6 +140,8 @@ private:
     static inline bool m_firstEnterGame = true;
 
     bool m_touchOn = false;
+    /// The point that the game behind this visit has earned, until the points bar has it.
+    bool m_pointOwed = false;
     bool m_loadGiftFinish = false;
     bool m_loadPhotFinish = false;
 

@@ -93,9 +93,7 @@ void P032::addDecorateProgressParticle(Vec2 world) {
 }
 
 void P032::progressParticlesMoveFinish() {
-    // Leaving for the title in mid-flight has cleared the last game, and the point with it.
-    const GameNumber lastGame = GameManager::getInstance()->getLastGameNumber();
-    if (isCareGame(lastGame) || isRoomGame(lastGame)) {
+    if (std::exchange(m_pointOwed, false)) {
         m_decorations->addIntegral(1);
     }
 }
