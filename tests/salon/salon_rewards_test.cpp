@@ -44,9 +44,9 @@ Pictures decorationsOfLevel(int level) {
     int place = 0;
     for (const std::string& variant : split(stage->variants, ":")) {
         const auto* row = ConfigDataTemplate<DecoratePosTemplate>::Tem(strFormat("DP%03d", ++place));
-        for (const std::string& node : split(variant == "0" ? "" : row->decorationIds, ":")) {
-            const int picture = row->nodeName == "medal" ? DecorateManager::getLastBadge() : parseInt(variant);
-            pictures[node] = strFormat("game/P032_main/fitment/%s/%d.png", row->nodeName.c_str(), picture);
+        for (const std::string& node : split(variant == "0" ? "" : row->nodeName, ":")) {
+            const int picture = row->decorationIds == "medal" ? DecorateManager::getLastBadge() : parseInt(variant);
+            pictures[node] = strFormat("game/P032_main/fitment/%s/%d.png", row->decorationIds.c_str(), picture);
         }
     }
     return pictures;

@@ -284,7 +284,8 @@ TEST_F(SceneBase, TheBackKeyClosesTheInfoDialogBeforeItLeavesTheScene) {
         tapCentre(layout->getSubBase(name));
         advance(0.5f);
     }
-    EXPECT_THAT(host().textsOf(HostAction::SendEmail), ElementsAre(EndsWith(" V1.0 (Test)")));
+    EXPECT_THAT(host().textsOf(HostAction::SendEmail),
+                ElementsAre(MatchesRegex("[^|]+@[^|]+\\|[^|]+ V1\\.0 \\(Test\\)\\|\\|")));
     EXPECT_THAT(host().textsOf(HostAction::OpenUrl), ElementsAre(EndsWith("/zh/")));
     EXPECT_EQ(host().countOf(HostAction::PromptForRating), 1);
 

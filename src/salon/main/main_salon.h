@@ -121,7 +121,10 @@ private:
     void enablePhotoSprite(bool enabled);
     bool onPhotoSpriteTouchAble();
     void onPhotoSpriteTouchEnd(bool isClick);
+    /// The photo that the last care game brought, ready to fly into the album.
     void initNewPhoto();
+    /// Files a photo that is still waiting to be filed when none flies in: the game was closed before it got here.
+    void fileStrandedPhoto();
     void showPhoto();
     void photoMoveToEnterEnd();
 

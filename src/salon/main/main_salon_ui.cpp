@@ -47,6 +47,7 @@ void P032::initUILayer() {
         initAlbumIcon();
     }
     initNewPhoto();
+    fileStrandedPhoto();
 }
 
 void P032::onSnapshotBefore() {
@@ -151,8 +152,12 @@ void P032::initNewPhoto() {
     if (m_newPhoto) {
         m_uiLayer->addChild(m_newPhoto, m_albumIcon->getLocalZOrder() + kFlyerLiftZ);
         m_newPhoto->setPositionWorld(getVisibleRect().centre());
-    } else {
-        // The game was closed before this photo got here. It is filed now, before the next one can take its place.
+    }
+}
+
+void P032::fileStrandedPhoto() {
+    // Before the next photo can take its place.
+    if (!m_newPhoto && PhotoHelper::hasNewPhoto()) {
         PhotoHelper().addUtilNewPhoto();
     }
 }
