@@ -51,6 +51,12 @@ TEST_F(KZSkeletonTest, RemembersWhatItPlayedAndPlaysBackwards) {
     EXPECT_FALSE(puppet->isAnimationLoop(5));
     EXPECT_EQ(puppet->getAnimationEventTime("wave", "blink", "2"), 0.5f);
     EXPECT_EQ(puppet->getAnimationEventTime("slide", "blink"), -1.f);
+    // The wave's timelines are the arm's rotation, then its events.
+    EXPECT_EQ(puppet->getAnimationEventTime("wave", "blink", "2", 1), 0.5f);
+    EXPECT_EQ(puppet->getAnimationEventTime("wave", "done", nullptr, 1), 1.f);
+    for (const int elsewhere : {0, 2}) {
+        EXPECT_EQ(puppet->getAnimationEventTime("wave", "blink", nullptr, elsewhere), -1.f) << elsewhere;
+    }
 }
 
 TEST_F(KZSkeletonTest, TellsWhereSlotsAreAndReportsMissingOnes) {

@@ -74,9 +74,11 @@ public:
     // Quiet: null when the skeleton has no such animation or event.
     const SkeletonAnimation* getAnimation(const std::string& name) const;
     const std::string* getEvent(const std::string& name) const;
-    /// When the animation first fires the event (with that text, if one is given); -1 for never.
-    float getAnimationEventTime(const std::string& animation, const std::string& event,
-                                const char* text = nullptr) const;
+    /// When the animation first fires the event (with that text, if one is given); -1 for never. A timeline index
+    /// other than -1 looks only in that timeline of the animation: its channels, its attachment channels and its draw
+    /// order come first, one timeline each, and its events last, in one timeline.
+    float getAnimationEventTime(const std::string& animation, const std::string& event, const char* text = nullptr,
+                                int timelineIndex = -1) const;
 
     // Where slots and bones are. A slot is where its bone is.
 
