@@ -158,6 +158,15 @@ TEST_F(KZSkeletonTest, SlotPicturesStretchFlipAndComeOff) {
     EXPECT_EQ(pixelAt(kUpperBody), kBackground);
 }
 
+TEST(SlotAtlasText, GivesTheImageOneRegionOfItsSizeWithSixDecimals) {
+    EXPECT_EQ(KZSkeletonAnimation::slotAtlasText("a.png", "RGBA4444", {64.5f, 32.f}, false),
+              "\na.png\nformat: RGBA4444\nfilter: Linear,Linear\nrepeat: none\nkzattachment\n  rotate: false\n"
+              "  xy: 0, 0\n  size: 64.500000, 32.000000\n  orig: 64.500000, 32.000000\n  offset: 0, 0\n"
+              "  index: -1\n");
+    const std::string flipped = KZSkeletonAnimation::slotAtlasText("a.png", "RGBA8888", {8.f, 2.25f}, true);
+    EXPECT_NE(flipped.find("\n  orig: 8.000000, -2.250000\n  offset: 0, -2.250000\n"), std::string::npos);
+}
+
 TEST_F(KZSkeletonTest, ASlotHoldsOneLiveTexture) {
     KZSkeletonAnimation* puppet = addPuppet();
     RenderTexture* canvas = RenderTexture::create(8, 8);

@@ -115,6 +115,9 @@ public:
     void clearSlotTexture(const std::string& slot);
     /// Empties the slot only if it shows a picture set by `setSlotTexture`.
     void disposeSlotAttachment(const std::string& slot);
+    /// The atlas of a slot picture: one region, "kzattachment", the whole image of that size. Flipped, it is upside
+    /// down.
+    static std::string slotAtlasText(const std::string& image, const std::string& pixelFormat, Size size, bool flipped);
     /// Overwrites an attachment's pixels in its atlas page, for every node that shows them: with an image of exactly
     /// their size, or with transparency. An empty `attachment` is the one that the slot shows, or else its setup one.
     bool setSlotAttachmentTexture(const std::string& slot, const std::string& attachment, const Image* image);
