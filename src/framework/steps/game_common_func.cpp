@@ -26,7 +26,7 @@ void resetPose(KZSkeletonAnimation& finger) {
 
 void GameCommonFunc::fingerTip(KZSkeletonAnimation* finger, Vec2 from, Vec2 to, Vec2 offset, bool repeats,
                                float pauseSeconds) {
-    if (!finger || finger->getUserTag() > kFingerFree) {
+    if (!finger || finger->getUserTag() != kFingerFree) {
         return;
     }
     finger->setUserTag(kFingerBusy);

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/audio/mp3.h"
 #include "platform/core/log.h"
+#include "platform/files/file_system.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -72,7 +73,11 @@ public:
     }
 
     void playMusic(int id, const std::string& path, bool loop, float volume) override {
-        m_music.reset(Mix_LoadMUS(path.c_str()));
+        // The mixer streams from memory for as long as the music plays, so the bytes go only after the music.
+        m_music.reset();
+        m_musicBytes = FileSystem::instance().read(path).value_or("");
+        m_music.reset(Mix_LoadMUSType_RW(SDL_RWFromConstMem(m_musicBytes.data(), static_cast<int>(m_musicBytes.size())),
+                                         MUS_MP3, 1));
         m_musicId = id;
         Mix_VolumeMusic(mixerVolume(volume));
         if (!m_music || Mix_PlayMusic(m_music.get(), mixerLoops(loop)) != 0) {
@@ -213,6 +218,7 @@ private:
         }
     }
 
+    std::string m_musicBytes;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, &Mix_FreeMusic};
     int m_musicId = 0;
 
