@@ -24,12 +24,12 @@ constexpr float kEyeSteerRange = 10.f;
 
 } // namespace
 
-std::string Pet::getSkeletonFile(int tag) {
-    return strFormat("game/skeleton/animal/animal%02d", tag);
+std::string Pet::getSkeletonFile(int tag, Resolution resolution) {
+    return strFormat("game/skeleton/animal/animal%02d%s", tag, resolution == Resolution::Half ? "_half" : "");
 }
 
-Pet* Pet::createByTag(int tag, EyePictures eyes) {
-    const std::string base = getSkeletonFile(tag);
+Pet* Pet::createByTag(int tag, EyePictures eyes, Resolution resolution) {
+    const std::string base = getSkeletonFile(tag, resolution);
     return createWithData(KZSkeletonDataCache::getInstance()->addSkeletonData(base + ".json", base + ".atlas"), tag,
                           eyes);
 }
