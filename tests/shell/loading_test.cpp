@@ -7,6 +7,7 @@
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/layout/kz_layer_json_preload.h"
+#include "toolkit/skeleton/kz_skeleton_data_cache.h"
 
 namespace ravok {
 namespace {
@@ -92,6 +93,30 @@ TEST_F(LoadingScreen, ACareGameWaitsUntilThePetHasRunOutDressed) {
     EXPECT_TRUE(waitForScene(GameNumber::WashHead, 1.f));
     EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
 }
+
+/// The pictures of the pet that the old scene shows, if any, and those in which the loading screen's pet runs.
+using HeldAndShown = std::pair<std::optional<Pet::Resolution>, Pet::Resolution>;
+
+class LoadingPetPictures : public LoadingScreen, public WithParamInterface<HeldAndShown> {};
+
+TEST_P(LoadingPetPictures, AreThoseThatAreLoadedAlreadyOrElseTheSmaller) {
+    const auto [held, shown] = GetParam();
+    GameUtil::getInstance()->setGamePetTag(2);
+    const RefPtr<Pet> old{held ? Pet::createByTag(2, Pet::EyePictures::Later, *held) : nullptr};
+    KZSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+    Loading::gotoScene(GameNumber::WashHead);
+    ASSERT_EQ(destination(), GameNumber::WashHead);
+    ASSERT_TRUE(pet());
+    const KZSkeletonData* expected =
+        KZSkeletonDataCache::getInstance()->getSkeletonData(Pet::getSkeletonFile(2, shown) + ".json");
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(pet()->getSkeleton().data(), expected->getSkeletonData());
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, LoadingPetPictures,
+                         Values(HeldAndShown{std::nullopt, Pet::Resolution::Half},
+                                HeldAndShown{Pet::Resolution::Half, Pet::Resolution::Half},
+                                HeldAndShown{Pet::Resolution::Full, Pet::Resolution::Full}));
 
 TEST_F(LoadingScreen, AnUnknownNumberIsRefusedBeforeAnythingStops) {
     advance(0.5f);
