@@ -37,7 +37,9 @@ void preloadSpareScene() {
 
 class LoadingScreen : public ShellTest {
 protected:
-    LoadingScreen() { showBareScene(GameNumber::Bath); }
+    explicit LoadingScreen(const TestGameOptions& options = {}) : ShellTest(options) {
+        showBareScene(GameNumber::Bath);
+    }
 
     KZLayerJson& layout() const { return dynamic_cast<KZLayerJson&>(*loadingScreen()->getChildren().front()); }
     Pet* pet() const {
@@ -94,13 +96,21 @@ TEST_F(LoadingScreen, ACareGameWaitsUntilThePetHasRunOutDressed) {
     EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
 }
 
-/// The pictures of the pet that the old scene shows, if any, and those in which the loading screen's pet runs.
-using HeldAndShown = std::pair<std::optional<Pet::Resolution>, Pet::Resolution>;
+struct PetPictures {
+    /// Of the pet that the old scene shows, if any.
+    std::optional<Pet::Resolution> held;
+    Size window;
+    /// Of the pet that runs through the loading screen.
+    Pet::Resolution shown;
+};
 
-class LoadingPetPictures : public LoadingScreen, public WithParamInterface<HeldAndShown> {};
+class LoadingPetPictures : public LoadingScreen, public WithParamInterface<PetPictures> {
+protected:
+    LoadingPetPictures() : LoadingScreen({.window = GetParam().window}) {}
+};
 
-TEST_P(LoadingPetPictures, AreThoseThatAreLoadedAlreadyOrElseTheSmaller) {
-    const auto [held, shown] = GetParam();
+TEST_P(LoadingPetPictures, AreThoseThatAreLoadedAlreadyOrElseTheSmallerIfTheyLookTheSame) {
+    const auto [held, window, shown] = GetParam();
     GameUtil::getInstance()->setGamePetTag(2);
     const RefPtr<Pet> old{held ? Pet::createByTag(2, Pet::EyePictures::Later, *held) : nullptr};
     KZSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
@@ -113,10 +123,14 @@ TEST_P(LoadingPetPictures, AreThoseThatAreLoadedAlreadyOrElseTheSmaller) {
     EXPECT_EQ(pet()->getSkeleton().data(), expected->getSkeletonData());
 }
 
+constexpr Size kDesignWindow{1363.f, 768.f};
+constexpr Size kLargeWindow{2560.f, 1440.f};
+
 INSTANTIATE_TEST_SUITE_P(Held, LoadingPetPictures,
-                         Values(HeldAndShown{std::nullopt, Pet::Resolution::Half},
-                                HeldAndShown{Pet::Resolution::Half, Pet::Resolution::Half},
-                                HeldAndShown{Pet::Resolution::Full, Pet::Resolution::Full}));
+                         Values(PetPictures{std::nullopt, kDesignWindow, Pet::Resolution::Half},
+                                PetPictures{Pet::Resolution::Half, kDesignWindow, Pet::Resolution::Half},
+                                PetPictures{Pet::Resolution::Full, kDesignWindow, Pet::Resolution::Full},
+                                PetPictures{Pet::Resolution::Half, kLargeWindow, Pet::Resolution::Full}));
 
 TEST_F(LoadingScreen, AnUnknownNumberIsRefusedBeforeAnythingStops) {
     advance(0.5f);

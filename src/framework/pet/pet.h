@@ -39,6 +39,8 @@ public:
 
     /// The path of a pet's skeleton and atlas, without the extension.
     static std::string getSkeletonFile(int tag, Resolution resolution = Resolution::Full);
+    /// Whether a pet at this scale shows each pixel of its half-resolution pictures on at least one of the screen's.
+    static bool looksTheSameAtHalf(float scale);
 
     // Null when the skeleton cannot be loaded. `scale` is not applied.
     static Pet* createByTag(int tag, EyePictures eyes = EyePictures::Now, Resolution resolution = Resolution::Full);

@@ -101,13 +101,15 @@ void Loading::loading02Animation() {
 }
 
 void Loading::loading02Handle(KZSkeletonAnimation* placeholder) {
-    // It runs at well under its size, where half the resolution looks the same. The old scene still holds its pictures,
-    // so those that it has are taken: that way the switch neither waits for a picture nor keeps a second one.
+    // Unless the screen is very large, it runs small enough for half the resolution to look the same. The old scene
+    // still holds its pictures, so those that it has are taken: that way the switch neither waits for a picture nor
+    // keeps a second one.
     const auto isLoaded = [this](Pet::Resolution resolution) {
         const std::string file = Pet::getSkeletonFile(m_petTag, resolution) + ".json";
         return KZSkeletonDataCache::getInstance()->getSkeletonData(file) != nullptr;
     };
-    const bool takesFull = isLoaded(Pet::Resolution::Full) && !isLoaded(Pet::Resolution::Half);
+    const bool takesFull = !Pet::looksTheSameAtHalf(placeholder->getSavedScaleY()) ||
+                           (isLoaded(Pet::Resolution::Full) && !isLoaded(Pet::Resolution::Half));
     m_pet =
         Pet::createByTag(m_petTag, Pet::EyePictures::Now, takesFull ? Pet::Resolution::Full : Pet::Resolution::Half);
     if (m_pet) {
