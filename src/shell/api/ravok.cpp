@@ -9,6 +9,8 @@
 #include "platform/files/file_system.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/render/gl_device.h"
+#include "platform/render/program.h"
+#include "platform/render/sprite_frame.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
 #include "shell/startup/startup_hooks.h"
@@ -128,7 +130,10 @@ void ravok_stop() {
     KZUtils::releaseLastScreenShot();
     KZUtils::setHost(nullptr);
     KZSkeletonDataCache::getInstance()->removeAllSkeletonData();
+    // The host may give the next start another context, in which these would name nothing.
+    SpriteFrameCache::instance().removeAllSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    Program::releaseAll();
     AudioEngine::instance().closeDevice();
     s_game.reset();
 }
