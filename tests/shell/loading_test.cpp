@@ -36,7 +36,11 @@ void preloadSpareScene() {
 
 class LoadingScreen : public ShellTest {
 protected:
-    LoadingScreen() { showBareScene(GameNumber::Bath); }
+    LoadingScreen() {
+        s_scenesBuilt = 0;
+        s_wasPreloaded = false;
+        showBareScene(GameNumber::Bath);
+    }
 
     KZLayerJson& layout() const { return dynamic_cast<KZLayerJson&>(*loadingScreen()->getChildren().front()); }
     Pet* pet() const {
