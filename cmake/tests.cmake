@@ -6,6 +6,7 @@ include(GoogleTest)
 set(testRoot ${PROJECT_SOURCE_DIR}/tests)
 
 ravok_find_sources(supportSources ${testRoot}/support)
+list(FILTER supportSources EXCLUDE REGEX "/test_main\\.cpp$")
 add_library(ravok_test_support STATIC ${supportSources} ${testRoot}/support/test_paths.h)
 set_target_properties(ravok_test_support PROPERTIES LINKER_LANGUAGE CXX)
 target_include_directories(ravok_test_support PUBLIC ${testRoot})
@@ -22,10 +23,14 @@ target_link_libraries(ravok_test_options INTERFACE GTest::gmock)
 ravok_add_precompiled_headers(ravok_test_headers ${RAVOK_STANDARD_HEADERS} <gtest/gtest.h>)
 target_link_libraries(ravok_test_headers PRIVATE ravok_test_options)
 
+# The main function of the test programs, which resets the process after each test.
+add_library(ravok_test_main STATIC ${testRoot}/support/test_main.cpp)
+target_link_libraries(ravok_test_main PRIVATE ravok_test_support GTest::gmock)
+
 # Makes `target` a program of GoogleTest tests.
 function(ravok_add_tests target)
     add_executable(${target} ${ARGN})
-    target_link_libraries(${target} PRIVATE ravok_test_support ravok_test_options GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ravok_test_support ravok_test_options ravok_test_main)
     target_precompile_headers(${target} REUSE_FROM ravok_test_headers)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

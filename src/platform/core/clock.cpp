@@ -30,6 +30,7 @@ std::int64_t Clock::nowMicroseconds() {
 }
 
 void Clock::useTestClock() {
+    s_testMicroseconds = kTestStartMicroseconds;
     s_isTestClock = true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/strings.h"
 #include "platform/files/key_value_store.h"
 #include "platform/scene/render_texture.h"
+#include "shell/state/singleton.h"
 #include "toolkit/utils/kz_utils.h"
 
 namespace ravok {
@@ -38,9 +39,12 @@ void flushIf(bool flush) {
 bool g_isMiniGame = false;
 
 GameUtil* GameUtil::getInstance() {
-    // Never destroyed: a pet still in transit at exit must not outlive the renderer and then release its textures.
-    static auto* const s_instance = new GameUtil();
-    return s_instance;
+    // Never destroyed at exit: a pet still in transit must not outlive the renderer and then release its textures.
+    static auto& s_slot = *new SingletonSlot<GameUtil>();
+    return s_slot.get([] {
+        g_isMiniGame = false;
+        return std::unique_ptr<GameUtil>(new GameUtil());
+    });
 }
 
 GameUtil::GameUtil()

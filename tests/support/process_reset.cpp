@@ -1,0 +1,17 @@
+#include "support/process_reset.h"
+
+#include "platform/core/process_state.h"
+#include "platform/render/texture_cache.h"
+#include "platform/scene/director.h"
+#include "shell/api/ravok.h"
+
+namespace ravok {
+
+void resetProcessState() {
+    ravok_stop();
+    Director::instance().shutDown();
+    ProcessState::reset();
+    TextureCache::instance().removeAllTextures();
+}
+
+} // namespace ravok
