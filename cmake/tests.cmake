@@ -1,4 +1,5 @@
-# Each folder of tests/ is one program, <folder>_tests, and CTest runs each test in a process of its own.
+# Each folder of tests/ is one program, <folder>_tests. CTest runs each test in a process of its own, and in release
+# also each program whole, as Whole.<folder>_tests.
 
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -33,6 +34,12 @@ function(ravok_add_tests target)
     target_link_libraries(${target} PRIVATE ravok_test_support ravok_test_options ravok_test_main)
     target_precompile_headers(${target} REUSE_FROM ravok_test_headers)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    # Once more all in one process, as a developer runs them, so that no test leans on what another left behind. The
+    # longest of these decides how long the whole run takes, so they start first.
+    if(NOT RAVOK_SANITIZERS)
+        add_test(NAME Whole.${target} COMMAND ${target})
+        set_tests_properties(Whole.${target} PROPERTIES COST 100000 TIMEOUT 900)
+    endif()
 endfunction()
 
 # The player that autoplay and the tests share. An object library, since its tactics register themselves.
