@@ -1,6 +1,7 @@
 #include "support/process_reset.h"
 
 #include "platform/core/process_state.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
 #include "shell/api/ravok.h"
@@ -12,6 +13,7 @@ void resetProcessState() {
     Director::instance().shutDown();
     ProcessState::reset();
     TextureCache::instance().removeAllTextures();
+    Renderer::instance().forgetSharedSheet();
 }
 
 } // namespace ravok

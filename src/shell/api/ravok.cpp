@@ -10,6 +10,7 @@
 #include "platform/input/event_dispatcher.h"
 #include "platform/render/gl_device.h"
 #include "platform/render/program.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
@@ -134,6 +135,7 @@ void ravok_stop() {
     SpriteFrameCache::instance().removeAllSpriteFrames();
     TextureCache::instance().removeAllTextures();
     Program::releaseAll();
+    Renderer::instance().forgetSharedSheet();
     AudioEngine::instance().closeDevice();
     s_game.reset();
 }
