@@ -6,7 +6,8 @@ namespace ravok {
 
 /// What lives as long as the process rather than as a scene or a run: caches, counters, and flags that say something
 /// has been shown once. Each owner registers how to put its part back as a new process finds it, so that a program can
-/// play many separate games in one process, one after another, as the tests do. Main thread only.
+/// play many separate games in one process, one after another, as the tests do. Registering is safe on any thread;
+/// resetting is for the main thread.
 class ProcessState {
 public:
     /// Registers `reset` for good.
