@@ -16,6 +16,7 @@
 #include "platform/scene/director.h"
 #include "shell/startup/startup_hooks.h"
 #include "toolkit/host/host.h"
+#include "toolkit/layout/kz_layer_json_preload.h"
 #include "toolkit/skeleton/kz_skeleton_data_cache.h"
 #include "toolkit/utils/kz_utils.h"
 
@@ -127,6 +128,7 @@ void ravok_stop() {
         return;
     }
     Director::instance().shutDown();
+    KZLayerJsonPreload::getInstance()->cancelAll();
     KZUtils::clearActionCallback();
     KZUtils::releaseLastScreenShot();
     KZUtils::setHost(nullptr);
