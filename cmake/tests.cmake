@@ -1,4 +1,5 @@
-# Each folder of tests/ is one program, <folder>_tests, and CTest runs each test in a process of its own.
+# Each folder of tests/ is one program, <folder>_tests. CTest runs each test in a process of its own, and in release
+# also each program whole, as Whole.<folder>_tests.
 
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -6,6 +7,7 @@ include(GoogleTest)
 set(testRoot ${PROJECT_SOURCE_DIR}/tests)
 
 ravok_find_sources(supportSources ${testRoot}/support)
+list(FILTER supportSources EXCLUDE REGEX "/test_main\\.cpp$")
 add_library(ravok_test_support STATIC ${supportSources} ${testRoot}/support/test_paths.h)
 set_target_properties(ravok_test_support PROPERTIES LINKER_LANGUAGE CXX)
 target_include_directories(ravok_test_support PUBLIC ${testRoot})
@@ -22,12 +24,22 @@ target_link_libraries(ravok_test_options INTERFACE GTest::gmock)
 ravok_add_precompiled_headers(ravok_test_headers ${RAVOK_STANDARD_HEADERS} <gtest/gtest.h>)
 target_link_libraries(ravok_test_headers PRIVATE ravok_test_options)
 
+# The main function of the test programs, which resets the process after each test.
+add_library(ravok_test_main STATIC ${testRoot}/support/test_main.cpp)
+target_link_libraries(ravok_test_main PRIVATE ravok_test_support GTest::gmock)
+
 # Makes `target` a program of GoogleTest tests.
 function(ravok_add_tests target)
     add_executable(${target} ${ARGN})
-    target_link_libraries(${target} PRIVATE ravok_test_support ravok_test_options GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ravok_test_support ravok_test_options ravok_test_main)
     target_precompile_headers(${target} REUSE_FROM ravok_test_headers)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    # Once more all in one process, as a developer runs them, so that no test leans on what another left behind. The
+    # longest of these decides how long the whole run takes, so they start first.
+    if(NOT RAVOK_SANITIZERS)
+        add_test(NAME Whole.${target} COMMAND ${target})
+        set_tests_properties(Whole.${target} PROPERTIES COST 100000 TIMEOUT 900)
+    endif()
 endfunction()
 
 # The player that autoplay and the tests share. An object library, since its tactics register themselves.

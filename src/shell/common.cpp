@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/strings.h"
 #include "shell/config/content_tables.h"
 #include "toolkit/utils/kz_utils.h"
@@ -33,6 +34,10 @@ float TO_SCALE_WIDTH = 1.f;
 float TO_SCALE_HEIGHT = 1.f;
 
 RNAudioControllerT<SoundTemplate> Common::sound;
+
+namespace {
+const ProcessState::Reset s_soundReset([] { Common::sound = {}; });
+} // namespace
 
 void Common::loadCommonEffect() {
     for (const SoundTemplate* row : ConfigDataTemplate<SoundTemplate>::Lis("common")) {

@@ -240,6 +240,18 @@ TEST_F(RendererTest, ClipsNestAndBelongToTheirTarget) {
     EXPECT_EQ(count(inner->newImage(), kBlue), 5 * 20);
 }
 
+TEST_F(RendererTest, ProgramsThatLetGoOfTheirContextAreLinkedAgainWhenNextDrawn) {
+    Sprite* sprite = addToScene(spriteOf(quarters(40)));
+    sprite->setProgram(Program::gray());
+    const Color4 gray = pixelAt({5, 35});
+    Program::releaseAll();
+    EXPECT_TRUE(looks(pixelAt({5, 35}), gray, 0));
+    sprite->setProgram(nullptr);
+    Program::releaseAll();
+    EXPECT_TRUE(looks(pixelAt({5, 35}), kRed));
+    EXPECT_TRUE(logged(LogLevel::Error).empty());
+}
+
 TEST_F(RendererTest, ABrokenProgramIsLoggedAndDrawsNothing) {
     addToScene(spriteOf(quarters(40)))->setProgram(Program::create("not a shader"));
     EXPECT_TRUE(looks(pixelAt({5, 5}), kOpaqueBlack));

@@ -3,6 +3,7 @@
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
 #include "shell/common.h"
+#include "shell/loading/p_loader.h"
 #include "shell/shell_test.h"
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
@@ -35,9 +36,21 @@ void preloadSpareScene() {
     KZLayerJsonPreload::getInstance()->asyncPreload("game/json/p044_popup.json");
 }
 
+TEST(SceneLoaders, TheFirstOfANumberHoldsItForAsLongAsItLives) {
+    {
+        const PLoader first(kSpare, buildSpareScene, nullptr);
+        const PLoader second(kSpare, buildSpareScene, preloadSpareScene);
+        EXPECT_EQ(PLoader::getLoader(kSpare), &first);
+    }
+    EXPECT_EQ(PLoader::getLoader(kSpare), nullptr);
+    EXPECT_NE(PLoader::getLoader(GameNumber::MainSalon), nullptr);
+}
+
 class LoadingScreen : public ShellTest {
 protected:
     explicit LoadingScreen(const TestGameOptions& options = {}) : ShellTest(options) {
+        s_scenesBuilt = 0;
+        s_wasPreloaded = false;
         showBareScene(GameNumber::Bath);
     }
 

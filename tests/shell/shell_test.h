@@ -67,7 +67,7 @@ protected:
 private:
     template <GameNumber Number>
     static void ensureScene() {
-        PLoader(
+        static const PLoader s_loader(
             Number, [](void*) -> Node* { return BareScene::create(Number); }, nullptr);
     }
 };

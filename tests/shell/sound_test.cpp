@@ -1,4 +1,6 @@
 #include "platform/audio/audio_engine.h"
+#include "platform/scene/director.h"
+#include "platform/scene/scene.h"
 #include "shell/common.h"
 #include "shell/sound/sound_time.h"
 #include "shell/sound/util_sound.h"
@@ -27,6 +29,15 @@ TEST_F(Sound, ADelayedKeyStartsLateAndPausingHoldsItsDelay) {
     EXPECT_THAT(sounding(), IsEmpty());
     Common::sound.resume("common:001");
     advance(0.5f);
+    EXPECT_THAT(sounding(), ElementsAre("sound/common_001.mp3"));
+}
+
+TEST_F(Sound, DelayedKeysStillStartAfterTheGameHasStoppedOnce) {
+    Common::sound.play("common:button");
+    Director::instance().shutDown();
+    showScene(Scene::create());
+    EXPECT_EQ(Common::sound.play("common:001"), -1);
+    advance(0.9f);
     EXPECT_THAT(sounding(), ElementsAre("sound/common_001.mp3"));
 }
 

@@ -79,6 +79,24 @@ TEST_F(Preload, MissingDamagedAndSelfContainingLayoutsStillComplete) {
     EXPECT_EQ(completed.size(), 3u);
 }
 
+TEST_F(Preload, ACancelledRequestNeverAnswersAndTheNextOneDoes) {
+    std::vector<std::string> answered;
+    const auto note = [&](const std::string& file, void*) { answered.push_back(file); };
+    preloader.asyncPreload("layout/kinds.json", nullptr, note);
+    advanceFrames();
+    preloader.asyncPreload("layout/older.json", nullptr, note);
+    preloader.cancelAll();
+    EXPECT_EQ(preloader.getTaskCount(), 0);
+    advance(1.f);
+    EXPECT_TRUE(answered.empty());
+
+    started.clear();
+    completed.clear();
+    preloader.asyncPreload("layout/animated.json", nullptr, note);
+    EXPECT_TRUE(finishes());
+    EXPECT_THAT(answered, ElementsAre("layout/animated.json"));
+}
+
 TEST_F(Preload, ASkeletonIsPreloadedOnItsOwn) {
     KZSkeletonDataCache& cache = *KZSkeletonDataCache::getInstance();
     std::string answered;

@@ -4,6 +4,7 @@
 #include "platform/audio/mp3.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/files/file_system.h"
 
 #include <algorithm>
@@ -15,6 +16,11 @@ namespace {
 
 // An ended sound is stopped only this much later, since the device runs a little behind the game's clock.
 constexpr std::int64_t kDeviceLagMicroseconds = 500'000;
+
+const ProcessState::Reset s_reset([] {
+    AudioEngine::instance().stopAll();
+    AudioEngine::instance().setAllVolumeValue(1.f);
+});
 
 float clampVolume(float volume) {
     return volume > 0.f ? std::min(volume, 1.f) : 0.f;

@@ -1,5 +1,7 @@
 #include "platform/core/clock.h"
 
+#include "platform/core/process_state.h"
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -12,6 +14,10 @@ constexpr std::int64_t kTestStartMicroseconds = 1'700'000'000'000'000;
 
 std::atomic<bool> s_isTestClock = false;
 std::atomic<std::int64_t> s_testMicroseconds = kTestStartMicroseconds;
+const ProcessState::Reset s_reset([] {
+    s_isTestClock = false;
+    s_testMicroseconds = kTestStartMicroseconds;
+});
 
 template <class ChronoClock>
 std::int64_t microsecondsOf() {
@@ -30,6 +36,7 @@ std::int64_t Clock::nowMicroseconds() {
 }
 
 void Clock::useTestClock() {
+    s_testMicroseconds = kTestStartMicroseconds;
     s_isTestClock = true;
 }
 

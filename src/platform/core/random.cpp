@@ -1,6 +1,7 @@
 #include "platform/core/random.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/process_state.h"
 
 #include <algorithm>
 #include <random>
@@ -9,6 +10,7 @@ namespace ravok {
 namespace {
 
 bool s_isPinned = false;
+const ProcessState::Reset s_reset([] { s_isPinned = false; });
 
 std::mt19937_64& generator() {
     static std::mt19937_64 s_generator;

@@ -1,5 +1,7 @@
 #include "platform/files/disk.h"
 
+#include "platform/core/process_state.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -15,6 +17,7 @@ constexpr mode_t kFolderMode = 0755;
 
 std::mutex s_hookMutex;
 StepHook s_hook;
+const ProcessState::Reset s_reset([] { setStepHook(nullptr); });
 
 bool allowed(Step step, const std::string& path) {
     StepHook hook;

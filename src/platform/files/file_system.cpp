@@ -1,6 +1,7 @@
 #include "platform/files/file_system.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/files/disk.h"
 
 #include <algorithm>
@@ -64,12 +65,22 @@ bool fail(const char* verb, const std::string& path) {
     return false;
 }
 
+// The host sets the roots again when it starts; what the game added on top goes.
+const ProcessState::Reset s_reset([] { FileSystem::instance().forgetSearchPathsAndFilter(); });
+
 } // namespace
 
 FileSystem& FileSystem::instance() {
     // Never destroyed: worker threads and other singletons still use it while the process exits.
     static FileSystem* const fileSystem = new FileSystem;
     return *fileSystem;
+}
+
+void FileSystem::forgetSearchPathsAndFilter() {
+    const std::lock_guard lock(m_mutex);
+    m_searchPaths.clear();
+    m_readFilter = nullptr;
+    forgetFound();
 }
 
 void FileSystem::setAssetRoot(const std::string& folder) {

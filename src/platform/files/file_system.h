@@ -41,6 +41,8 @@ public:
     /// Names of the files (not the folders) in a folder, sorted. With `recursive`, their paths from that folder.
     std::vector<std::string> listFiles(const std::string& folder, bool recursive = false) const;
     void setReadFilter(ReadFilter filter);
+    /// Leaves only the asset root to look in, and reads files as they are.
+    void forgetSearchPathsAndFilter();
 
     // These take full paths, and log why they failed.
 

@@ -1,6 +1,7 @@
 #include "platform/files/key_value_store.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/files/file_system.h"
 #include "platform/files/json.h"
 
@@ -9,6 +10,12 @@
 #include <cmath>
 
 namespace ravok {
+namespace {
+
+// A new process reads the file again, and has no changes that could not be saved.
+const ProcessState::Reset s_reset([] { KeyValueStore::instance() = KeyValueStore(""); });
+
+} // namespace
 
 KeyValueStore& KeyValueStore::instance() {
     static KeyValueStore store("");

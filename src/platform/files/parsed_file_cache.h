@@ -38,6 +38,11 @@ public:
         return value;
     }
 
+    void clear() {
+        const std::lock_guard lock(m_mutex);
+        m_entries.clear();
+    }
+
 private:
     struct Entry {
         std::string path;

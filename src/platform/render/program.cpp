@@ -5,11 +5,19 @@
 
 #include <GLES2/gl2.h>
 
+#include <set>
+
 namespace ravok {
 
 namespace {
 
 constexpr const char* kLogTag = "Program";
+
+/// Every program that exists, so that all can let go of the context that they were linked in.
+std::set<Program*>& livePrograms() {
+    static auto& s_programs = *new std::set<Program*>();
+    return s_programs;
+}
 
 constexpr const char* kVertexSource = R"(
 attribute vec2 a_position;
@@ -99,12 +107,29 @@ Program* Program::gray() {
     return program;
 }
 
-Program::Program(std::string fragmentSource) : m_fragmentSource(std::move(fragmentSource)) {}
+Program::Program(std::string fragmentSource) : m_fragmentSource(std::move(fragmentSource)) {
+    livePrograms().insert(this);
+}
 
 Program::~Program() {
+    livePrograms().erase(this);
+    release();
+}
+
+void Program::releaseAll() {
+    for (Program* program : livePrograms()) {
+        program->release();
+    }
+}
+
+void Program::release() {
     if (m_name != 0) {
         glDeleteProgram(m_name);
     }
+    m_name = 0;
+    m_built = false;
+    m_viewLocation = -1;
+    m_view = {};
 }
 
 bool Program::use(const std::array<float, 4>& view) {

@@ -42,6 +42,10 @@ public:
     explicit Program(std::string fragmentSource);
     ~Program() override;
 
+    /// Deletes every program's GL object while the context that it belongs to is still current; each is linked again
+    /// when it is next drawn with, in whatever context is current then.
+    static void releaseAll();
+
     // For the renderer.
 
     /// Makes this the current program; `view` holds the scale and the offset from world to clip space.
@@ -50,6 +54,7 @@ public:
 
 private:
     void build();
+    void release();
 
     std::string m_fragmentSource;
     bool m_built = false;

@@ -295,6 +295,10 @@ Renderer& Renderer::instance() {
 
 Renderer::Renderer() : m_state(std::make_unique<State>()) {}
 
+void Renderer::forgetSharedSheet() {
+    m_state->sheet = SharedSheet();
+}
+
 Renderer::~Renderer() = default;
 
 void Renderer::beginFrame(const Rect& viewport, const Rect& visible) {

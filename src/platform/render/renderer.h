@@ -99,6 +99,9 @@ public:
     const RenderStats& stats() const;
     void resetStats();
 
+    /// Lets go of the sheet that small pictures are copied into, which belongs to the current GL context.
+    void forgetSharedSheet();
+
 private:
     Renderer();
     ~Renderer();

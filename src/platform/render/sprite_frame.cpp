@@ -1,6 +1,7 @@
 #include "platform/render/sprite_frame.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/strings.h"
 #include "platform/files/property_list.h"
 #include "platform/render/texture_cache.h"
@@ -12,6 +13,8 @@ namespace ravok {
 namespace {
 
 constexpr const char* kLogTag = "SpriteFrameCache";
+
+const ProcessState::Reset s_reset([] { SpriteFrameCache::instance().removeAllSpriteFrames(); });
 
 /// The numbers of a text such as "{{2,4},{30,40}}"; those that it lacks are 0.
 std::array<float, 4> numbersOf(const Json& frame, std::string_view key, std::string_view newerKey) {

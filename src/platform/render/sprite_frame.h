@@ -28,6 +28,7 @@ public:
     void addSpriteFrame(const std::string& name, SpriteFrame frame);
     /// Null when no sheet has it.
     const SpriteFrame* findSpriteFrame(const std::string& name) const;
+    void removeAllSpriteFrames() { m_frames.clear(); }
 
 private:
     std::unordered_map<std::string, SpriteFrame> m_frames;

@@ -1,6 +1,7 @@
 #include "platform/scene/particle_effect.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/files/property_list.h"
 
@@ -87,6 +88,8 @@ std::optional<ParticleEffect> readEffect(const std::string& file) {
 
 std::shared_ptr<const ParticleEffect> ParticleEffect::load(const std::string& file) {
     static ParsedFileCache<ParticleEffect> cache(kCachedEffects, readEffect);
+    // A texture beside the effect is named by the way that the effect was found.
+    static const ProcessState::Reset s_reset([] { cache.clear(); });
     return cache.get(file);
 }
 

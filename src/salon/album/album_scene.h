@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/process_state.h"
 #include "salon/album/choose_dialog.h"
 #include "salon/album/photo_helper.h"
 #include "salon/album/photo_item.h"
@@ -75,6 +76,7 @@ private:
 
     /// The bar shows off its length on the first visit of a run.
     static inline bool m_firstLoad = true;
+    static inline const ProcessState::Reset s_reset{[] { m_firstLoad = true; }};
 
     PhotoHelper m_photoHelper;
     std::vector<PhotoItem> m_items;

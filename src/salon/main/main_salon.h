@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/process_state.h"
 #include "salon/main/pet_node_data.h"
 #include "salon/main/trigger_sprite.h"
 #include "shell/scene/p_base.h"
@@ -141,6 +142,7 @@ private:
 
     /// True until the salon has been entered once without a game behind it.
     static inline bool m_firstEnterGame = true;
+    static inline const ProcessState::Reset s_reset{[] { m_firstEnterGame = true; }};
 
     bool m_touchOn = false;
     /// The point that the game behind this visit has earned, until the points bar has it.

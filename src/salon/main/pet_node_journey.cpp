@@ -3,6 +3,7 @@
 #include "framework/nodes/mf_sound.h"
 #include "framework/pet/pet.h"
 #include "platform/action/actions.h"
+#include "platform/core/process_state.h"
 #include "salon/main/area.h"
 #include "salon/main/game_layer.h"
 #include "salon/main/guide_node.h"
@@ -27,6 +28,7 @@ constexpr float kLeaveSeconds = 0.5f;
 
 /// Only the first pet of a run that finds the door shut has the child told to open it.
 bool s_hasExplainedDoor = false;
+const ProcessState::Reset s_reset([] { s_hasExplainedDoor = false; });
 
 template <class Area>
 void leave(Area*& area) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/pet/pet.h"
+#include "platform/core/process_state.h"
 #include "salon/main/pet_node.h"
 #include "salon/main/storage.h"
 #include "salon/main/use_times.h"
@@ -16,15 +17,16 @@ constexpr std::size_t kMostPets = 4;
 constexpr float kArrivalSeconds = 10.f;
 
 /// Each pet's visits since the launch.
+std::vector<UseTimes> s_petCreateTimes;
+const ProcessState::Reset s_reset([] { s_petCreateTimes.clear(); });
+
 std::vector<UseTimes>& petCreateTimes() {
-    static std::vector<UseTimes> m_petCreateTimeArray = [] {
-        std::vector<UseTimes> visits;
+    if (s_petCreateTimes.empty()) {
         for (int tag = GameUtil::getInstance()->m_petTagMin; tag <= GameUtil::getInstance()->m_petTagMax; ++tag) {
-            visits.push_back({tag});
+            s_petCreateTimes.push_back({tag});
         }
-        return visits;
-    }();
-    return m_petCreateTimeArray;
+    }
+    return s_petCreateTimes;
 }
 
 } // namespace

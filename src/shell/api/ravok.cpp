@@ -9,11 +9,15 @@
 #include "platform/files/file_system.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/render/gl_device.h"
+#include "platform/render/program.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_frame.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
 #include "shell/loading/loading.h"
 #include "shell/startup/startup_hooks.h"
 #include "toolkit/host/host.h"
+#include "toolkit/layout/kz_layer_json_preload.h"
 #include "toolkit/skeleton/kz_skeleton_data_cache.h"
 #include "toolkit/utils/kz_utils.h"
 
@@ -125,11 +129,16 @@ void ravok_stop() {
         return;
     }
     Director::instance().shutDown();
+    KZLayerJsonPreload::getInstance()->cancelAll();
     KZUtils::clearActionCallback();
     KZUtils::releaseLastScreenShot();
     KZUtils::setHost(nullptr);
     KZSkeletonDataCache::getInstance()->removeAllSkeletonData();
+    // The host may give the next start another context, in which these would name nothing.
+    SpriteFrameCache::instance().removeAllSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    Program::releaseAll();
+    Renderer::instance().forgetSharedSheet();
     AudioEngine::instance().closeDevice();
     s_game.reset();
     Loading::clearFailure();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/process_state.h"
 #include "platform/files/key_value_store.h"
 
 namespace ravok {
@@ -9,6 +10,8 @@ namespace {
 
 constexpr const char* kLanguageKey = "LanguageType";
 constexpr int kFollowDevice = -1;
+
+const ProcessState::Reset s_reset([] { ConfigLanguageSetting::release(); });
 
 } // namespace
 

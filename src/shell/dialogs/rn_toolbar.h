@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/process_state.h"
 #include "toolkit/layers/kz_layer.h"
 
 namespace ravok {
@@ -61,6 +62,11 @@ private:
     static inline bool s_backKeyEnabled = true;
     static inline std::int64_t s_keyBackClickedTime = 0;
     static inline std::int64_t s_keyMenuClickedTime = 0;
+    static inline const ProcessState::Reset s_reset{[] {
+        s_backKeyEnabled = true;
+        s_keyBackClickedTime = 0;
+        s_keyMenuClickedTime = 0;
+    }};
 
     TouchCallback m_onClick;
     std::function<void()> m_onBackKey;

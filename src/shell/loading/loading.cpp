@@ -2,6 +2,7 @@
 
 #include "platform/action/actions.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/director.h"
 #include "platform/scene/scene.h"
@@ -18,6 +19,14 @@
 
 namespace ravok {
 namespace {
+
+/// The pets still to come before any comes again, and the one that came last.
+std::vector<int> s_petCandidates;
+int s_lastPetTag = 0;
+const ProcessState::Reset s_reset([] {
+    s_petCandidates.clear();
+    s_lastPetTag = 0;
+});
 
 constexpr float kFadeSeconds = 0.8f;
 /// Lets the loading screen be drawn before the work begins.
@@ -64,20 +73,18 @@ Scene* Loading::createNextScene(GameNumber number, void* userData) {
 }
 
 int Loading::getRandomPetTag() {
-    static std::vector<int> s_candidates;
-    static int s_lastTag = 0;
-    const bool isRefilled = s_candidates.empty();
+    const bool isRefilled = s_petCandidates.empty();
     if (isRefilled) {
         for (int tag = GameUtil::getInstance()->m_petTagMin; tag <= GameUtil::getInstance()->m_petTagMax; ++tag) {
-            s_candidates.push_back(tag);
+            s_petCandidates.push_back(tag);
         }
-        std::erase(s_candidates, s_lastTag);
+        std::erase(s_petCandidates, s_lastPetTag);
     }
-    s_lastTag = s_candidates[KZUtils::randomInt(static_cast<int>(s_candidates.size()))];
+    s_lastPetTag = s_petCandidates[KZUtils::randomInt(static_cast<int>(s_petCandidates.size()))];
     if (!isRefilled) {
-        std::erase(s_candidates, s_lastTag);
+        std::erase(s_petCandidates, s_lastPetTag);
     }
-    return s_lastTag;
+    return s_lastPetTag;
 }
 
 bool Loading::init(GameNumber number, void* userData, Phase /*phase*/) {

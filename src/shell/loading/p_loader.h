@@ -11,7 +11,7 @@ class Node;
 ///
 ///     const PLoader s_loader(GameNumber::WashHead, P001::createSceneNode, P001::asyncLoadSceneResource);
 ///
-/// The first registration of a number wins.
+/// The first registration of a number wins, for as long as it lives.
 class PLoader {
 public:
     /// Builds the scene's base layer, autoreleased, from the pointer that was given to `Loading::gotoScene`.
@@ -20,6 +20,9 @@ public:
     using PreloadFunction = void (*)();
 
     PLoader(GameNumber number, CreateFunction create, PreloadFunction preload);
+    PLoader(const PLoader&) = delete;
+    PLoader& operator=(const PLoader&) = delete;
+    ~PLoader();
 
     /// Null for a number that no scene has.
     static const PLoader* getLoader(GameNumber number);

@@ -34,8 +34,8 @@ int RNAudioControllerT<Row>::play(const std::string& key) {
 template <class Row>
 int RNAudioControllerT<Row>::play(const std::string& key, float duration, float delay, bool loop, const Row* row,
                                   float volume) {
-    if (!m_isScheduled) {
-        m_isScheduled = true;
+    // Asked of the scheduler, which forgets every timer when the game stops.
+    if (!Scheduler::instance().isScheduled(this, "tick")) {
         KZUtils::randomize();
         Scheduler::instance().schedule(this, "tick", kTickSeconds, [this](float dt) { tick(dt); });
     }

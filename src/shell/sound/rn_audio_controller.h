@@ -72,7 +72,6 @@ private:
     /// How many keys use each registered file.
     std::map<std::string, int> m_fileRefMap;
     std::map<std::string, int> m_lastIndexMap;
-    bool m_isScheduled = false;
 };
 
 extern template class RNAudioControllerT<SoundTemplate>;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "framework/pet/pet.h"
+#include "platform/core/process_state.h"
 #include "platform/core/strings.h"
 #include "platform/files/key_value_store.h"
 #include "platform/scene/render_texture.h"
+#include "shell/state/singleton.h"
 #include "toolkit/utils/kz_utils.h"
 
 namespace ravok {
@@ -37,10 +39,14 @@ void flushIf(bool flush) {
 
 bool g_isMiniGame = false;
 
+namespace {
+const ProcessState::Reset s_reset([] { g_isMiniGame = false; });
+} // namespace
+
 GameUtil* GameUtil::getInstance() {
-    // Never destroyed: a pet still in transit at exit must not outlive the renderer and then release its textures.
-    static auto* const s_instance = new GameUtil();
-    return s_instance;
+    // Never destroyed at exit: a pet still in transit must not outlive the renderer and then release its textures.
+    static auto& s_slot = *new SingletonSlot<GameUtil>();
+    return s_slot.get([] { return std::unique_ptr<GameUtil>(new GameUtil()); });
 }
 
 GameUtil::GameUtil()

@@ -1,4 +1,5 @@
 #include "platform/audio/audio_engine.h"
+#include "platform/core/process_state.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
@@ -15,6 +16,10 @@ constexpr float kEventDelaySeconds = 0.1f;
 Host* s_host = nullptr;
 KZUtils::HostCallback s_pendingCallback;
 HostAction s_lastCallbackType{};
+const ProcessState::Reset s_reset([] {
+    s_pendingCallback = nullptr;
+    s_lastCallbackType = {};
+});
 
 void dispatchNamedEvent(const std::string& nameAndValue) {
     const size_t comma = nameAndValue.find(',');

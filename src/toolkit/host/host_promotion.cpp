@@ -1,4 +1,5 @@
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/strings.h"
 #include "platform/files/key_value_store.h"
 #include "platform/scene/director.h"
@@ -15,6 +16,12 @@ bool s_adsDisabled = false;
 int s_adsLastPosY = KZUtils::kBannerAtTop;
 int s_interstitialRequests = 0;
 bool s_playButtonMayRequest = true;
+const ProcessState::Reset s_reset([] {
+    s_adsDisabled = false;
+    s_adsLastPosY = KZUtils::kBannerAtTop;
+    s_interstitialRequests = 0;
+    s_playButtonMayRequest = true;
+});
 
 /// Using the host before the toolkit has started is a mistake in the start-up code, and ends the game.
 bool requireStarted(const char* operation) {

@@ -1,3 +1,4 @@
+#include "platform/core/process_state.h"
 #include "platform/core/strings.h"
 #include "toolkit/host/host_text.h"
 #include "toolkit/utils/kz_utils.h"
@@ -5,9 +6,16 @@
 namespace ravok {
 namespace {
 
-std::string s_promotionPage = "https://example.org/";
+constexpr const char* kDefaultPromotionPage = "https://example.org/";
+
+std::string s_promotionPage = kDefaultPromotionPage;
 std::string s_deviceType;
 std::string s_storeName;
+const ProcessState::Reset s_reset([] {
+    s_promotionPage = kDefaultPromotionPage;
+    s_deviceType.clear();
+    s_storeName.clear();
+});
 
 /// Asks until the host has given an answer, and then keeps it.
 const std::string& cachedQuery(std::string& cache, HostAction action) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/files/json.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/scene/label.h"
@@ -50,6 +51,7 @@ KZLayerJson* KZLayerJson::create(const std::string& file) {
 std::shared_ptr<const Json> KZLayerJson::readJsonFromFile(const std::string& file) {
     // Never destroyed: a worker of the preloader may still be reading while the process exits.
     static auto* const cache = new ParsedFileCache<Json>(kCachedLayouts, Json::load);
+    static const ProcessState::Reset s_reset([] { cache->clear(); });
     return cache->get(file);
 }
 

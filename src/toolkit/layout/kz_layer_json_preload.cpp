@@ -86,6 +86,20 @@ void KZLayerJsonPreload::post(Task task) {
     }
 }
 
+void KZLayerJsonPreload::cancelAll() {
+    {
+        std::unique_lock lock(m_mutex);
+        m_resultPosted.wait(lock, [this] { return std::ssize(m_results) == m_taskCount; });
+        m_results.clear();
+    }
+    m_taskCount = 0;
+    m_loading.reset();
+    m_imagesAwaited = 0;
+    ++m_generation;
+    Scheduler::instance().unschedule(this, kCheckTimer);
+    Scheduler::instance().unschedule(this, kImagesLoadedTimer);
+}
+
 void KZLayerJsonPreload::work() {
     std::unique_lock lock(m_mutex);
     while (true) {
@@ -162,15 +176,16 @@ void KZLayerJsonPreload::loadImages(Task task) {
     m_loading = std::move(task);
     // One more than there are: cached pictures answer at once, and the last answer is given here, after all the asking.
     m_imagesAwaited = m_loading->resources.images.size() + 1;
+    const auto answered = [this, generation = m_generation] { onAsyncLoadImageCallback(generation); };
     for (const std::string& image : m_loading->resources.images) {
         TextureCache::instance().addImageAsync(
-            image, [this](Texture*) { onAsyncLoadImageCallback(); }, [this] { onAsyncLoadImageCallback(); });
+            image, [answered](Texture*) { answered(); }, answered);
     }
-    onAsyncLoadImageCallback();
+    answered();
 }
 
-void KZLayerJsonPreload::onAsyncLoadImageCallback() {
-    if (--m_imagesAwaited == 0) {
+void KZLayerJsonPreload::onAsyncLoadImageCallback(std::uint64_t generation) {
+    if (generation == m_generation && --m_imagesAwaited == 0) {
         Scheduler::instance().scheduleOnce(this, kImagesLoadedTimer, 0.f, [this] { onAsyncLoadImageAllCompleted(); });
     }
 }

@@ -17,8 +17,8 @@ namespace ravok {
 ///
 /// Two worker threads read and parse; textures are made, and all callbacks run, on the main thread, which takes up at
 /// most one result a frame. Every request is announced by a start event and answered by exactly one complete event,
-/// also when its files are missing or damaged. A nested layout is a request of its own, which starts before the outer
-/// one completes, so counting the two events tells when everything is there.
+/// also when its files are missing or damaged, unless it is cancelled. A nested layout is a request of its own, which
+/// starts before the outer one completes, so counting the two events tells when everything is there.
 class KZLayerJsonPreload {
 public:
     using Callback = std::function<void(const std::string& file, void* userData)>;
@@ -34,6 +34,9 @@ public:
                               Callback callback = {});
     /// Requests that are with the workers or waiting to be taken up; not the one whose pictures are loading.
     int getTaskCount() const { return m_taskCount; }
+    /// Waits for what the workers are reading and drops every request, without a callback: for when the game stops,
+    /// and the scenes that asked are gone.
+    void cancelAll();
 
 private:
     struct PreloadInfo;
@@ -48,7 +51,7 @@ private:
     void onCheckPreloadTimer();
     void preloadNestedLayouts(const PreloadInfo& task);
     void loadImages(Task task);
-    void onAsyncLoadImageCallback();
+    void onAsyncLoadImageCallback(std::uint64_t generation);
     void onAsyncLoadImageAllCompleted();
     static void doCallback(const PreloadInfo& task);
 
@@ -70,6 +73,8 @@ private:
     /// The task whose pictures are loading; results wait meanwhile.
     Task m_loading;
     size_t m_imagesAwaited = 0;
+    /// Counts the cancellations, so that a picture asked for before one is not counted after it.
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace ravok

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/core/process_state.h"
 #include "platform/render/texture_cache.h"
 
 namespace ravok {
@@ -11,6 +12,8 @@ std::unordered_map<std::string, WeakPtr<Texture>>& registry() {
     static std::unordered_map<std::string, WeakPtr<Texture>> s_textures;
     return s_textures;
 }
+
+const ProcessState::Reset s_reset([] { KZNamedTextures::clear(); });
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "toolkit/skeleton/kz_skeleton_data_cache.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/skeleton/atlas.h"
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/skeleton/skeleton_reader.h"
@@ -10,6 +11,8 @@ namespace ravok {
 namespace {
 
 constexpr const char* kLogTag = "KZUtils";
+
+const ProcessState::Reset s_reset([] { KZSkeletonDataCache::getInstance()->removeAllSkeletonData(); });
 
 std::shared_ptr<const SkeletonData> load(const char* jsonFile, const char* atlasFile) {
     std::shared_ptr<Atlas> atlas = Atlas::load(atlasFile);

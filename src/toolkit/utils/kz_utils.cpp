@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/core/clock.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/files/key_value_store.h"
 #include "toolkit/utils/kz_utils_timer.h"
@@ -19,6 +20,10 @@ constexpr const char* kNeverStartedKey = "isFirstRunAfterInstall2";
 
 bool s_started = false;
 std::unordered_map<std::string, int64_t> s_canClickLastTimeMap;
+const ProcessState::Reset s_reset([] {
+    s_started = false;
+    s_canClickLastTimeMap.clear();
+});
 
 std::string localTimeText(const char* format) {
     const std::time_t seconds = Clock::nowMs() / 1000;

@@ -1,5 +1,6 @@
 #include "platform/action/actions.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/strings.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/files/property_list.h"
@@ -49,6 +50,7 @@ std::optional<BezierFile> parseBezierFile(const std::string& file) {
 BezierFile loadBezierFile(const std::string& file) {
     constexpr size_t kCachedFiles = 32;
     static ParsedFileCache<BezierFile> s_cache(kCachedFiles, parseBezierFile);
+    static const ProcessState::Reset s_reset([] { s_cache.clear(); });
     const std::shared_ptr<const BezierFile> parsed = s_cache.get(file);
     return parsed ? *parsed : BezierFile();
 }

@@ -1,3 +1,4 @@
+#include "platform/core/process_state.h"
 #include "platform/core/strings.h"
 #include "platform/files/file_system.h"
 #include "platform/render/texture_cache.h"
@@ -25,6 +26,8 @@ Screenshot& lastScreenshot() {
     static Screenshot screenshot;
     return screenshot;
 }
+
+const ProcessState::Reset s_reset([] { lastScreenshot() = {}; });
 
 const char* extensionOf(bool jpg) {
     return jpg ? ".jpg" : ".png";

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/files/key_value_store.h"
 #include "toolkit/utils/kz_utils.h"
 #include "toolkit/utils/kz_utils_timer.h"
@@ -36,6 +37,9 @@ public:
         return true;
     }
 
+    /// Reads the store again on next use.
+    void forget() { m_on.reset(); }
+
 private:
     const char* m_key;
     std::optional<bool> m_on;
@@ -63,6 +67,14 @@ std::string s_currentBGMusic;
 /// The level to return to after muting.
 float s_bgMusicVolume = 1.f;
 std::vector<Effect> s_effectVector;
+const ProcessState::Reset s_reset([] {
+    s_bgMusicMute.forget();
+    s_effectMute.forget();
+    s_bgMusicEffectId = kNoSound;
+    s_currentBGMusic.clear();
+    s_bgMusicVolume = 1.f;
+    s_effectVector.clear();
+});
 
 float audibleMusicVolume() {
     return s_bgMusicMute.isOn() ? 0.f : s_bgMusicVolume;

@@ -1,6 +1,7 @@
 #include "toolkit/utils/rn_decrypt_file_utils.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/files/file_system.h"
 
 namespace ravok {
@@ -11,6 +12,8 @@ constexpr std::string_view kMarker = "\x1fRV";
 constexpr unsigned kSeed = 113;
 constexpr unsigned kTableModulus = 251;
 constexpr unsigned kMaskModulus = 255;
+
+const ProcessState::Reset s_reset([] { RNDecryptFileUtils::getInstance()->setDecryptEnabled(false, {}); });
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "games/body/fleas/p007_sound.h"
 #include "games/body/fleas/spotlight.h"
 #include "platform/action/actions.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "platform/scene/color_layer.h"
@@ -39,7 +40,9 @@ struct Pace {
 /// The last few come quickly, so that the end does not drag.
 constexpr std::array<Pace, 3> kPaces{{{7, 0.8f, 1.4f}, {4, 0.4f, 0.7f}, {0, 0.f, 0.3f}}};
 
+/// Only the first hunt of a run teaches how to catch.
 bool s_needsTeaching = true;
+const ProcessState::Reset s_reset([] { s_needsTeaching = true; });
 
 } // namespace
 
