@@ -20,8 +20,8 @@
 
 namespace ravok::bench {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, name, frames, fillMs, medianFills, p99Fills, cpuP99Ms, mostDrawCalls,
-                                   peakMegabytes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, name, frames, fillMs, medianFills, p99Fills, cpuP99Ms, cpuMaxMs,
+                                   mostDrawCalls, peakMegabytes)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SwitchFigures, growthPercent, peakMegabytes)
 
 namespace {
@@ -115,6 +115,7 @@ public:
                 .medianFills = median(m_frameMs) / fillMs,
                 .p99Fills = percentile(m_frameMs, 99.0) / fillMs,
                 .cpuP99Ms = percentile(m_cpuMs, 99.0),
+                .cpuMaxMs = percentile(m_cpuMs, 100.0),
                 .mostDrawCalls = m_mostDrawCalls,
                 .peakMegabytes = peakResidentMegabytes()};
     }
