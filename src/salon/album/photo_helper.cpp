@@ -234,16 +234,27 @@ bool PhotoHelper::utilSaveNewPhoto(const Image& icon, const Image& picture) {
 }
 
 bool PhotoHelper::utilSaveNewPhoto(RenderTexture* icon, RenderTexture* picture) {
-    return saveNewPhotoInBackground(icon ? icon->newImage() : Image(), picture ? picture->newImage() : Image());
+    // As the textures hold them, bottom row first: the worker turns them upright.
+    return startSaving(icon ? icon->newImage(false) : Image(), picture ? picture->newImage(false) : Image(), true);
 }
 
 bool PhotoHelper::saveNewPhotoInBackground(Image icon, Image picture) {
+    return startSaving(std::move(icon), std::move(picture), false);
+}
+
+bool PhotoHelper::startSaving(Image icon, Image picture, bool isUpsideDown) {
     if (!makeRoomForNewPhoto(icon, picture)) {
         return false;
     }
     // Only the pictures, the file system and the log, which are safe on any thread, are touched there.
-    pendingSave() = std::async(
-        std::launch::async, [icon = std::move(icon), picture = std::move(picture)] { writeNewPhoto(icon, picture); });
+    pendingSave() =
+        std::async(std::launch::async, [icon = std::move(icon), picture = std::move(picture), isUpsideDown]() mutable {
+            if (isUpsideDown) {
+                icon.flipVertically();
+                picture.flipVertically();
+            }
+            writeNewPhoto(icon, picture);
+        });
     return true;
 }
 

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/image.h"
+
 namespace ravok {
 
-class Image;
 class RenderTexture;
 
 /// The photos on disk: twelve slots in the album's bar, twelve on its page, and the hand-over pair in which the photo
@@ -110,6 +111,7 @@ public:
     static bool createSmallPhoto(const PhotoAttribute& slot);
 
 private:
+    static bool startSaving(Image icon, Image picture, bool isUpsideDown);
     static bool makeRoomForNewPhoto(const Image& icon, const Image& picture);
     static bool writeNewPhoto(const Image& icon, const Image& picture);
     static void failNewPhoto();

@@ -43,8 +43,13 @@ KZSprite* P033::takePicture(Size size, const std::vector<Node*>& nodes) {
         MFNode::visit_node(node, false);
     }
     film->end();
-    Texture* texture = Texture::create(film->newImage());
-    return texture ? KZSprite::createWithTexture(texture) : nullptr;
+    // The film itself, which is stored upside down, rather than a copy read back and sent again: that would stall the
+    // frame.
+    KZSprite* picture = KZSprite::createWithTexture(film->getTexture());
+    if (picture) {
+        picture->setFlippedY(true);
+    }
+    return picture;
 }
 
 void P033::openOver(PBase& dressUp, KZSprite* picture, int zOrder) {
