@@ -2,6 +2,7 @@
 
 #include "platform/action/actions.h"
 #include "platform/core/strings.h"
+#include "platform/render/texture_cache.h"
 #include "shell/common.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/sprites/kz_sprite.h"
@@ -15,6 +16,10 @@ constexpr float kNudgePoints = 15.f;
 constexpr float kNudgeSeconds = 0.2f;
 constexpr int kNudges = 3;
 constexpr float kNudgePauseSeconds = 3.f;
+
+std::string frameStem(int index) {
+    return strFormat("game/P033_takePhoto/photoFrame/photoFrame%02d", index);
+}
 
 } // namespace
 
@@ -57,6 +62,7 @@ void P033S1::stepEnter() {
     StepsNode::stepEnter();
     Common::sound.play("P033:tips_frame");
     m_scene->showNextBtn();
+    prepareNeighbours();
 }
 
 int P033S1::getTargetIndex(int turn) const {
@@ -65,9 +71,20 @@ int P033S1::getTargetIndex(int turn) const {
 
 void P033S1::changeBox(int turn) {
     m_frameIndex = getTargetIndex(turn);
-    const std::string stem = strFormat("game/P033_takePhoto/photoFrame/photoFrame%02d", m_frameIndex);
+    const std::string stem = frameStem(m_frameIndex);
     m_scene->getFrame()->loadSpriteTexture(stem + ".png", false);
     m_nameFrame->loadSpriteTexture(stem + "s.png", false);
+    prepareNeighbours();
+}
+
+void P033S1::prepareNeighbours() const {
+    // Decoded on the loader now, so that the arrow's frame is there at once and not read in the frame of the click.
+    for (const int turn : {1, -1}) {
+        const std::string stem = frameStem(getTargetIndex(turn));
+        for (const std::string& file : {stem + ".png", stem + "s.png"}) {
+            TextureCache::instance().addImageAsync(file, {});
+        }
+    }
 }
 
 void P033S1::nextCallback() {

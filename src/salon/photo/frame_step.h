@@ -21,6 +21,7 @@ private:
     void initArrow(KZSprite* arrow, int turn);
     void changeBox(int turn);
     int getTargetIndex(int turn) const;
+    void prepareNeighbours() const;
 
     KZSprite* m_nameFrame = nullptr;
     KZSprite* m_leftArrow = nullptr;
