@@ -17,6 +17,10 @@ constexpr float kNudgeSeconds = 0.2f;
 constexpr int kNudges = 3;
 constexpr float kNudgePauseSeconds = 3.f;
 
+int turned(int index, int turn) {
+    return (index - 1 + turn + kFrameCount) % kFrameCount + 1;
+}
+
 std::string frameStem(int index) {
     return strFormat("game/P033_takePhoto/photoFrame/photoFrame%02d", index);
 }
@@ -41,6 +45,7 @@ bool P033S1::init(P033* scene, int stepTag) {
 
     initArrow(m_leftArrow, 1);
     initArrow(m_rightArrow, -1);
+    keepFramesBeside();
     return true;
 }
 
@@ -62,11 +67,10 @@ void P033S1::stepEnter() {
     StepsNode::stepEnter();
     Common::sound.play("P033:tips_frame");
     m_scene->showNextBtn();
-    prepareNeighbours();
 }
 
 int P033S1::getTargetIndex(int turn) const {
-    return (m_frameIndex - 1 + turn + kFrameCount) % kFrameCount + 1;
+    return turned(m_frameIndex, turn);
 }
 
 void P033S1::changeBox(int turn) {
@@ -74,15 +78,24 @@ void P033S1::changeBox(int turn) {
     const std::string stem = frameStem(m_frameIndex);
     m_scene->getFrame()->loadSpriteTexture(stem + ".png", false);
     m_nameFrame->loadSpriteTexture(stem + "s.png", false);
-    prepareNeighbours();
+    keepFramesBeside();
 }
 
-void P033S1::prepareNeighbours() const {
-    // Decoded on the loader now, so that the arrow's frame is there at once and not read in the frame of the click.
+void P033S1::keepFramesBeside() {
+    m_framesBeside.clear();
+    prepareFramesBeside(m_frameIndex, [step = WeakPtr<P033S1>(this), asked = ++m_framesAsked](Texture* texture) {
+        if (step && step->m_framesAsked == asked) {
+            step->m_framesBeside.emplace_back(texture);
+        }
+    });
+}
+
+void P033S1::prepareFramesBeside(int index, const std::function<void(Texture*)>& onLoaded) {
+    // Decoded on the loader now, so that an arrow's frame is there at once and not read in the frame of the click.
     for (const int turn : {1, -1}) {
-        const std::string stem = frameStem(getTargetIndex(turn));
+        const std::string stem = frameStem(turned(index, turn));
         for (const std::string& file : {stem + ".png", stem + "s.png"}) {
-            TextureCache::instance().addImageAsync(file, {});
+            TextureCache::instance().addImageAsync(file, onLoaded);
         }
     }
 }

@@ -31,6 +31,7 @@ const PLoader s_loader(GameNumber::TakePhoto, P033::createSceneNode, P033::async
 
 void P033::asyncLoadSceneResource() {
     KZLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
+    P033S1::prepareFramesBeside(P033S1::kFirstFrame);
 }
 
 KZSprite* P033::takePicture(Size size, const std::vector<Node*>& nodes) {
