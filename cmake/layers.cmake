@@ -11,7 +11,7 @@ target_link_libraries(ravok_game PRIVATE PkgConfig::Gles PkgConfig::Sdl PkgConfi
     ${BOX2D_LIBRARY} ${TINYGLTF_LIBRARY} Threads::Threads)
 target_link_options(ravok_game PRIVATE LINKER:-Bsymbolic-functions LINKER:--as-needed)
 
-# ravok_add_layer(<name> FOLDERS <its folders> SEES <the other folders it may include> USES <libraries>)
+# ravok_add_layer(<name> FOLDERS <its folders> SEES <the other folders, or files, it may include> USES <libraries>)
 # Layers are object libraries, so that no self-registering scene is dropped by the linker.
 function(ravok_add_layer name)
     cmake_parse_arguments(layer "" "" "FOLDERS;SEES;USES" ${ARGN})
@@ -39,8 +39,12 @@ endfunction()
 ravok_add_layer(platform FOLDERS platform
     USES PkgConfig::Gles PkgConfig::Sdl PkgConfig::Xml PkgConfig::Media nlohmann_json::nlohmann_json)
 ravok_add_layer(toolkit FOLDERS toolkit SEES platform USES PkgConfig::Gles)
-# The only two folders that the shell and the framework reach up to; neither knows a scene.
-ravok_add_layer(shell FOLDERS shell framework SEES platform toolkit salon/state games/body/sound)
+# The one exception to includes that point down: the shell and the framework see these few headers above them, and
+# know no scene. They keep the salon's lasting state (the last game, the work places, the pets' outfits) and the bath's
+# hint sound, which the swipe hint plays. The salon's state in turn uses the pet.
+set(reachedUp salon/state/game_data.h salon/state/game_area.h salon/state/room_game_triggers.h
+    salon/state/game_manager.h salon/state/pet_dress_manager.h games/body/sound/p006_sound.h)
+ravok_add_layer(shell FOLDERS shell framework SEES platform toolkit ${reachedUp})
 set_source_files_properties(${sourceRoot}/shell/api/ravok.cpp PROPERTIES
     COMPILE_DEFINITIONS RAVOK_VERSION="${PROJECT_VERSION}")
 

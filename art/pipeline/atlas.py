@@ -3,6 +3,7 @@
 import io
 from pathlib import PurePosixPath
 
+import numpy as np
 from PIL import Image
 
 PAGE_SIDE = 2048
@@ -68,24 +69,55 @@ def _painted(image):
     return max(ink[0] - GAP, 0), max(ink[1] - GAP, 0), min(ink[2] + GAP, image.width), min(ink[3] + GAP, image.height)
 
 
-def build_atlas(name, regions):
-    """NAME.atlas and its pages, from {region name: the bytes of its picture file}.
+def halved(page):
+    """The page at half its width and height, each pixel the average of four with their alpha weighing in, so that the
+    clear ones lend no colour to a picture's edge. Odd sides gain a clear row or column first."""
+    width, height = page.width + page.width % 2, page.height + page.height % 2
+    pixels = np.zeros((height, width, 4))
+    pixels[: page.height, : page.width] = np.asarray(page.convert("RGBA"), dtype=float) / 255
+    pixels[..., :3] *= pixels[..., 3:]
+    pixels = pixels.reshape(height // 2, 2, width // 2, 2, 4).mean(axis=(1, 3))
+    alpha = pixels[..., 3:]
+    pixels[..., :3] = np.divide(pixels[..., :3], alpha, out=np.zeros_like(pixels[..., :3]), where=alpha > 0)
+    return Image.fromarray(np.rint(np.clip(pixels, 0, 1) * 255).astype(np.uint8), "RGBA")
 
-    Clear borders are neither stored nor drawn, though a picture's whole canvas still counts for touches.
-    """
-    images = [Image.open(io.BytesIO(data)).convert("RGBA") for data in regions.values()]
-    boxes = [_painted(image) for image in images]
-    pages, places = compose([image.crop(box) for image, box in zip(images, boxes)])
 
+def _number(value):
+    return f"{value:g}"
+
+
+def _pages_and_text(name, pages, regions, images, boxes, places, scale):
     files, text = {}, ""
     for number, page in enumerate(pages):
         page_name = f"{name}{f'_{number + 1}' if number else ''}.png"
         files[page_name] = png(page)
         text += f"\n{PurePosixPath(page_name).name}\nsize: {page.width},{page.height}\n"
         text += "format: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
-        for region, image, (left, top, right, bottom), (on_page, x, y) in zip(regions, images, boxes, places):
+        for region, image, box, (on_page, x, y) in zip(regions, images, boxes, places):
             if on_page == number:
-                text += f"{region}\n  rotate: false\n  xy: {x}, {y}\n  size: {right - left}, {bottom - top}\n"
-                text += f"  orig: {image.width}, {image.height}\n"
-                text += f"  offset: {left}, {image.height - bottom}\n  index: -1\n"
+                left, top, right, bottom = (side * scale for side in box)
+                pairs = {
+                    "xy": (x * scale, y * scale),
+                    "size": (right - left, bottom - top),
+                    "orig": (image.width * scale, image.height * scale),
+                    "offset": (left, image.height * scale - bottom),
+                }
+                text += f"{region}\n  rotate: false\n"
+                text += "".join(f"  {key}: {_number(a)}, {_number(b)}\n" for key, (a, b) in pairs.items())
+                text += "  index: -1\n"
     return {**files, f"{name}.atlas": text.encode()}
+
+
+def build_atlas(name, regions, half=None):
+    """NAME.atlas and its pages, from {region name: the bytes of its picture file}; and with `half`, the same again at
+    half the resolution under that name, for a skeleton that is only ever shown small.
+
+    Clear borders are neither stored nor drawn, though a picture's whole canvas still counts for touches.
+    """
+    images = [Image.open(io.BytesIO(data)).convert("RGBA") for data in regions.values()]
+    boxes = [_painted(image) for image in images]
+    pages, places = compose([image.crop(box) for image, box in zip(images, boxes)])
+    files = _pages_and_text(name, pages, regions, images, boxes, places, 1)
+    if half:
+        files.update(_pages_and_text(half, [halved(page) for page in pages], regions, images, boxes, places, 0.5))
+    return files

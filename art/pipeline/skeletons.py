@@ -35,9 +35,10 @@ def plan(source, context):
     for description in descriptions.load(source, context):
         with within(description.get("out", "skeleton")):
             rig = Rig(description, context)
-            text = json.dumps(_rounded(rig.data()), separators=(",", ":"))
-            jobs.append(ready({description["out"] + ".json": text.encode()}))
-            jobs.append(Job(atlas.build_atlas, (description["out"], rig.regions or {_BLANK: _blank()})))
+            text = json.dumps(_rounded(rig.data()), separators=(",", ":")).encode()
+            half = description.get("half")
+            jobs.append(ready({f"{name}.json": text for name in (description["out"], half) if name}))
+            jobs.append(Job(atlas.build_atlas, (description["out"], rig.regions or {_BLANK: _blank()}, half)))
     return jobs
 
 
@@ -45,7 +46,9 @@ class Rig:
     """Converts one description. Points are complex numbers; a bone's frame is (origin, turn and scale), y up."""
 
     def __init__(self, description, context):
-        allow_only(description, ("out", "dir", "origin", "scale", "bones", "slots", "skins", "events", "animations"))
+        allow_only(
+            description, ("out", "half", "dir", "origin", "scale", "bones", "slots", "skins", "events", "animations")
+        )
         self._description = description
         self._context = context
         self._origin = point(description.get("origin", 0))

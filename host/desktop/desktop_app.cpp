@@ -54,6 +54,13 @@ int DesktopApp::run() {
         waitForNextFrame();
     }
     ravok_stop();
+    if (!m_failure.empty()) {
+        std::fprintf(stderr,
+                     "ravok: %s, so the game cannot go on: the pictures and sounds in %s may be damaged; run ./play "
+                     "to build them again\n",
+                     m_failure.c_str(), m_assetsFolder.c_str());
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 
@@ -192,6 +199,9 @@ void DesktopApp::runFrame() {
     m_isIdle = frame == RAVOK_FRAME_IDLE;
     if (frame == RAVOK_FRAME_ENDED) {
         m_isRunning = false;
+        if (const char* failure = ravok_failure()) {
+            m_failure = failure;
+        }
     }
     if (frame != RAVOK_FRAME_DRAWN) {
         return;

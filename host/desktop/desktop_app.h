@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "desktop/host_services.h"
 #include "desktop/options.h"
@@ -23,7 +24,7 @@ public:
     explicit DesktopApp(Options options);
     ~DesktopApp() override;
 
-    /// The exit code. When the game cannot start, one line on standard error says what to do.
+    /// The exit code. When the game cannot start or go on, one line on standard error says what to do.
     int run();
 
 private:
@@ -68,6 +69,8 @@ private:
     bool m_isPaused = false;
     bool m_isIdle = false;
     bool m_isRunning = true;
+    /// Why the game ended by itself, if it did.
+    std::string m_failure;
 };
 
 } // namespace ravok

@@ -1,5 +1,7 @@
 #include "framework/pet/pet.h"
 #include "platform/core/strings.h"
+#include "platform/render/texture.h"
+#include "platform/skeleton/atlas.h"
 #include "shell/config/config_data_template.h"
 #include "shell/config/content_tables.h"
 #include "shell/state/game_util.h"
@@ -82,6 +84,32 @@ TEST_P(PetAssets, EverySlotThatTheGamesFillShowsAPictureInTheSetupPose) {
         ASSERT_TRUE(slot) << name;
         ASSERT_TRUE(slot->attachment()) << name;
         EXPECT_EQ(slot->attachment()->kind, Attachment::Kind::Region) << name;
+    }
+}
+
+TEST_P(PetAssets, TheHalfResolutionPetShowsTheSamePicturesInTheSamePlaces) {
+    const RefPtr<Pet> half{Pet::createByTag(tag, Pet::EyePictures::Later, Pet::Resolution::Half)};
+    ASSERT_TRUE(half);
+    const Skeleton& small = half->getSkeleton();
+    ASSERT_EQ(small.drawOrder(), pet->getSkeleton().drawOrder());
+    for (const size_t index : small.drawOrder()) {
+        const Attachment* full = pet->getSkeleton().slot(index).attachment();
+        const Attachment* shown = small.slot(index).attachment();
+        ASSERT_EQ(!full, !shown);
+        if (!full || !full->region) {
+            continue;
+        }
+        SCOPED_TRACE(full->name);
+        const Size fullPage = full->region->page->texture->size();
+        const Size halfPage = shown->region->page->texture->size();
+        EXPECT_EQ(halfPage.width, std::ceil(fullPage.width / 2.f));
+        EXPECT_EQ(halfPage.height, std::ceil(fullPage.height / 2.f));
+        for (const Vec2 corner : {Vec2{0.f, 0.f}, Vec2{1.f, 1.f}}) {
+            EXPECT_TRUE(isNear(shown->pixelsToBone.apply(corner), full->pixelsToBone.apply(corner), 0.01f));
+        }
+        // The same part of the page, at half the pixels.
+        EXPECT_TRUE(isNear(shown->region->topLeft * 2.f, full->region->topLeft, 0.01f));
+        EXPECT_TRUE(isNear(shown->region->size.toVec2() * 2.f, full->region->size.toVec2(), 0.01f));
     }
 }
 

@@ -56,7 +56,7 @@ protected:
         }
         for (const FrameRange& range : master->getRanges()) {
             const RefPtr<KZActionTimeline> play = layout.playAnimationOnly(range.name);
-            EXPECT_TRUE(advanceUntil([&] { return play->isDone(); }, kPatienceSeconds)) << range.name;
+            EXPECT_TRUE(advanceUntil([&] { return !play->isPlaying(); }, kPatienceSeconds)) << range.name;
         }
     }
 };

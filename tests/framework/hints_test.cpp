@@ -85,6 +85,7 @@ TEST_F(Hints, EveryArrowCycleMovesAsItsKindSaysAndEndsHiddenAtRest) {
 
 TEST_F(Hints, TheFingerTapsThenSlidesAndIsBusyUntilStopped) {
     KZSkeletonAnimation* finger = addHand(scene());
+    finger->setUserTag(0.f);
     GameCommonFunc::fingerTip(finger, {100, 100}, {200, 100}, {0, 50}, false);
     advance(0.75f);
     EXPECT_EQ(finger->getPlayingAnimationName(), "aniTap_03");
@@ -98,6 +99,16 @@ TEST_F(Hints, TheFingerTapsThenSlidesAndIsBusyUntilStopped) {
     GameCommonFunc::fingerTip(finger, {}, {}, {}, true);
     advance(2.f);
     EXPECT_TRUE(finger->isVisible());
+
+    // Any tag but 0 keeps the finger to itself, the -1 of a new node too.
+    for (const float tag : {-1.f, 0.5f}) {
+        GameCommonFunc::stopFingerTip(finger);
+        finger->setUserTag(tag);
+        GameCommonFunc::fingerTip(finger, {}, {}, {}, true);
+        advance(2.f);
+        EXPECT_FALSE(finger->isVisible()) << tag;
+        EXPECT_EQ(finger->getUserTag(), tag);
+    }
 }
 
 TEST_F(Hints, SwipingHandsCoverTheirTargetAndReturnHome) {

@@ -9,10 +9,12 @@
 #include "platform/skeleton/atlas.h"
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/skeleton/skeleton_reader.h"
+#include "salon/album/photo_helper.h"
 #include "support/test_game.h"
 #include "support/test_paths.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
+#include "toolkit/sprites/kz_sprite.h"
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +85,22 @@ void feedSkeleton(TestGame& game, std::string_view jsonText, std::string_view at
     });
 }
 
+/// A photo that was put into the data folder, as the album meets it: it gets the thumbnail it lacks, and both show.
+void feedPhoto(TestGame& game, std::string_view bytes) {
+    const PhotoHelper::PhotoAttribute slot(PhotoHelper::m_type1, 1);
+    std::filesystem::create_directories(PhotoHelper::getSaveFolder());
+    if (!FileSystem::instance().write(slot.getPath(), bytes)) {
+        return;
+    }
+    if (PhotoHelper().getAttribute(PhotoHelper::m_type1, 1)->getSmallUsed()) {
+        show(game, KZSprite::create(slot.getSmallPath()), [&](KZSprite&) { run(game); });
+    }
+    show(game, KZSprite::create(slot.getPath()), [&](KZSprite&) { run(game); });
+    // The next photo is read afresh.
+    TextureCache::instance().removeUnusedTextures();
+    std::filesystem::remove_all(PhotoHelper::getSaveFolder());
+}
+
 std::string puppet(const char* extension) {
     return FileSystem::instance().read(fixturesDir() + "skeleton/puppet" + extension).value();
 }
@@ -108,6 +126,8 @@ void feedReader(TestGame& game, std::string_view reader, std::string_view bytes)
         settings.setString("name", settings.getString("name") + "!");
         settings.saveNow();
         std::filesystem::remove(path + ".damaged");
+    } else if (reader == "photo") {
+        feedPhoto(game, bytes);
     }
 }
 

@@ -58,6 +58,18 @@ TEST_F(ManicureTest, ScissorsLockOnWithoutCuttingAndGoRoundByThemselves) {
     EXPECT_TRUE(look::named(&game, "finger")->isVisible());
 }
 
+TEST_F(ManicureTest, ScissorsWiggleOnlyUntilTheFirstTouch) {
+    player.playUntilStep("cut");
+    Node* tool = look::named(&game, "tool_scisssor");
+    EXPECT_GT(tool->getNumberOfRunningActions(), 0);
+
+    // Taken somewhere without a nail and let go: they go home and stay still.
+    player.drag(scissors(), scissors() + Vec2{0.f, 150.f});
+    player.wait(12.f);
+    EXPECT_EQ(tool->getNumberOfRunningActions(), 0);
+    EXPECT_FALSE(game.getTargetNail());
+}
+
 TEST_F(ManicureTest, TapDuringTheLastSnipDoesNotCountAsACut) {
     lockOntoLastNail();
     jab(middleOf(7));

@@ -57,6 +57,13 @@ TEST_F(MudTest, StirHintComesAfterThreeSecondsAndReturnsAfterFive) {
     EXPECT_TRUE(player.waitUntil(hintShows, 1.f));
 }
 
+TEST_F(MudTest, StirHintFingerTurnsWithItsOrbit) {
+    player.playUntilStep("stir");
+    const Node* orbit = node("techLayer/layer");
+    ASSERT_TRUE(player.waitUntil([&] { return orbit->getRotation() > 90.f; }, 10.f));
+    EXPECT_NEAR(node("techLayer/layer/finger")->getRotation(), orbit->getRotation(), 0.01f);
+}
+
 TEST_F(MudTest, PickingTheBrushUpStopsItsShakeHoweverBriefly) {
     player.playUntilStep("brush");
     Node* brush = node("brush");

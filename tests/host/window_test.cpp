@@ -61,7 +61,7 @@ protected:
         when("the scene", shows(400, 300, kRed), std::move(action));
     }
 
-    void run() {
+    void run(bool verbose = false) {
         constexpr std::int64_t kPatienceMs = 60'000;
         Scheduler::instance().schedule(this, "script", 0.f, [this, deadline = Clock::nowMs() + kPatienceMs](float) {
             if (m_steps.empty() || Clock::nowMs() > deadline) {
@@ -72,6 +72,7 @@ protected:
             }
         });
         const Options options{.size = WindowSize{VirtualDisplay::kWidth, VirtualDisplay::kHeight},
+                              .verbose = verbose,
                               .dataFolder = pathOf("data"),
                               .assetsFolder = builtAssetsDir()};
         EXPECT_EQ(DesktopApp(options).run(), EXIT_SUCCESS);
@@ -144,15 +145,24 @@ TEST_F(RealWindow, AsksInABoxThatKeepsItsClicksFromTheGame) {
     EXPECT_EQ(touched, Vec2());
 }
 
-TEST_F(RealWindow, StartsWithoutASoundCardOrAReadableStore) {
+class WithoutASoundCard : public RealWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WithoutASoundCard, StartsAndSaysSoInOneLineEvenWithAnUnreadableStore) {
     writeFile("data/" + std::string(KeyValueStore::kFileName), "{\"damaged");
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("ALSA_CONFIG_PATH", writeFile("no-card.conf", "").c_str(), 1);
     internal::CaptureStderr();
     whenStarted({});
-    run();
-    EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr(KeyValueStore::kFileName), Not(HasSubstr("ALSA lib"))));
+    run(GetParam());
+    const std::string output = internal::GetCapturedStderr();
+    EXPECT_THAT(output, HasSubstr(KeyValueStore::kFileName));
+    EXPECT_THAT(output, HasSubstr("audio: no sound device: the game plays silently\n"));
+    // Nor a word of the sound library's own.
+    EXPECT_THAT(output, Not(ContainsRegex("ALSA lib|snd_")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Log, WithoutASoundCard, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Verbose" : "Quiet"; });
 
 class Program : public HostTest {
 protected:

@@ -10,6 +10,7 @@
 #include "shell/state/game_util.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ravok {
 namespace {
@@ -30,7 +31,8 @@ int filedPhotos() {
 
 /// Plays the game that has been started until the salon takes touches again, and checks what it has earned.
 void finishRoad(Player& player, GameNumber game) {
-    const int points = savedPoints() + 1;
+    // Points stop at the top of an int.
+    const int points = savedPoints() + (savedPoints() < std::numeric_limits<int>::max() ? 1 : 0);
     const int photos = std::min(filedPhotos() + (isCareGame(game) ? 1 : 0), PhotoHelper::kSlotsPerType);
     player.playUntil(look::salonIsOpen);
     player.shot("back");

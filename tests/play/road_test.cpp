@@ -1,9 +1,13 @@
 #include "platform/core/strings.h"
+#include "platform/files/key_value_store.h"
 #include "play/journeys.h"
 #include "play/player.h"
 #include "play/tactic.h"
+#include "salon/main/decorate_manager.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace ravok {
 namespace {
@@ -48,6 +52,13 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RoadTest);
 TEST(StoryTest, EveryGameIsReachedFromTheSalon) {
     Player player;
     playStory(player);
+}
+
+TEST(Road, PointsAtTheTopOfAnIntStayThere) {
+    Player player;
+    KeyValueStore::instance().setInt(DecorateManager::kIntegralKey, std::numeric_limits<int>::max());
+    playRoad(player, GameNumber::WashHead);
+    EXPECT_EQ(KeyValueStore::instance().getInt(DecorateManager::kIntegralKey), std::numeric_limits<int>::max());
 }
 
 } // namespace

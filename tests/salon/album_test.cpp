@@ -120,6 +120,24 @@ TEST_F(AlbumTest, PhotosMoveBetweenTheBarAndThePage) {
     expectPhotos({{1, 1}, {2, 3}, {kPage + 11, 2}});
 }
 
+TEST_F(AlbumTest, ASwapPutsThePhotoDownWithTwoSounds) {
+    takePhotos(2);
+    open();
+    for (const auto& [from, to] : {std::pair{0, kPage}, {kPage, 1}}) {
+        pickUp(from);
+        player.moveTo(at(to));
+        player.release();
+        std::size_t most = 0;
+        for (int tick = 0; tick < 60; ++tick) {
+            player.wait(0.025f);
+            most = std::max(most, static_cast<std::size_t>(std::ranges::count_if(
+                                      AudioEngine::instance().getActiveFiles(),
+                                      [](const std::string& file) { return file.ends_with("/putPhoto.mp3"); })));
+        }
+        EXPECT_EQ(most, 2u) << from << " to " << to;
+    }
+}
+
 TEST_F(AlbumTest, ADropOnNoSlotPutsThePhotoBack) {
     takePhotos(2);
     open();

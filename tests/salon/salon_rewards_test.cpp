@@ -44,9 +44,9 @@ Pictures decorationsOfLevel(int level) {
     int place = 0;
     for (const std::string& variant : split(stage->variants, ":")) {
         const auto* row = ConfigDataTemplate<DecoratePosTemplate>::Tem(strFormat("DP%03d", ++place));
-        for (const std::string& node : split(variant == "0" ? "" : row->decorationIds, ":")) {
-            const int picture = row->nodeName == "medal" ? DecorateManager::getLastBadge() : parseInt(variant);
-            pictures[node] = strFormat("game/P032_main/fitment/%s/%d.png", row->nodeName.c_str(), picture);
+        for (const std::string& node : split(variant == "0" ? "" : row->nodeName, ":")) {
+            const int picture = row->decorationIds == "medal" ? DecorateManager::getLastBadge() : parseInt(variant);
+            pictures[node] = strFormat("game/P032_main/fitment/%s/%d.png", row->decorationIds.c_str(), picture);
         }
     }
     return pictures;
@@ -127,6 +127,30 @@ TEST_F(SalonRewardsTest, GoingOutToTheTitleAndBackEarnsNoSecondPoint) {
     ASSERT_TRUE(player.game().waitForScene(GameNumber::Title));
     player.playUntil(look::salonIsOpen);
     EXPECT_EQ(decorations().getIntegral(), 4);
+}
+
+TEST_F(SalonRewardsTest, LeavingDuringTheWelcomeKeepsThePointAndGivesItOnce) {
+    // Before the heart sets off, as it sets off, and on its way; for a room game, while its item comes into view.
+    for (const auto& [game, seconds] : {std::pair{GameNumber::Teeth, 0.f},
+                                        {GameNumber::Teeth, 0.6f},
+                                        {GameNumber::Teeth, 1.2f},
+                                        {GameNumber::DressingTable, 0.8f}}) {
+        SCOPED_TRACE(seconds);
+        if (isRoomGame(game)) {
+            offerRoomGame(game);
+            enter();
+        }
+        savePoints(3);
+        comeBackFrom(game);
+        player.wait(seconds);
+        player.pressBack();
+        ASSERT_TRUE(player.game().waitForScene(GameNumber::Title));
+        int saved = 0;
+        EXPECT_TRUE(GameUtil::getInstance()->getXmlInt(DecorateManager::kIntegralKey, saved));
+        EXPECT_EQ(saved, 4);
+        player.playUntil(look::salonIsOpen);
+        EXPECT_EQ(decorations().getIntegral(), 4);
+    }
 }
 
 TEST_F(SalonRewardsTest, PhotoLeftFromTheLastLaunchIsFiledSilently) {

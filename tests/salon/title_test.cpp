@@ -1,9 +1,14 @@
 #include "framework/pet/pet.h"
+#include "platform/files/file_system.h"
+#include "platform/scene/director.h"
 #include "play/play_test.h"
 #include "salon/title/title_scene.h"
+#include "shell/api/ravok.h"
 #include "shell/dialogs/rn_toolbar.h"
 #include "toolkit/sprites/kz_button.h"
 #include "toolkit/utils/kz_utils.h"
+
+#include <gmock/gmock.h>
 
 namespace ravok {
 namespace {
@@ -29,6 +34,21 @@ TEST_F(TitleTest, ButtonsWorkAndStartLeadsToTheSalon) {
 
     player.playUntil([&] { return player.game().currentGameNumber() == GameNumber::MainSalon; });
     EXPECT_EQ(host().countOf(HostAction::HideMoreGameButton), 1);
+}
+
+TEST_F(TitleTest, ATitleThatCannotBeBuiltEndsTheRunWithOneClearLine) {
+    TestGame& game = player.game();
+    player.open(GameNumber::MainSalon);
+    ASSERT_TRUE(FileSystem::instance().write(KZUtils::getWritableFolderPath("game/json") + "P031_title.json", "{"));
+    FileSystem::instance().addSearchPath(game.dataDir(), true);
+
+    player.pressBack();
+    EXPECT_TRUE(game.advanceUntil([] { return Director::instance().hasEnded(); }, 10.f));
+    EXPECT_EQ(ravok_frame(), RAVOK_FRAME_ENDED);
+    // Besides what the file's reader says of it.
+    EXPECT_THAT(game.logged(LogLevel::Error), testing::Contains(testing::HasSubstr("cannot go on")).Times(1));
+    ASSERT_NE(ravok_failure(), nullptr);
+    EXPECT_THAT(ravok_failure(), testing::HasSubstr("title"));
 }
 
 struct StoreCase {

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace ravok {
 namespace {
 
@@ -39,6 +41,14 @@ TEST_F(Analytics, MilestonesAreReportedOnceAlsoAcrossRestarts) {
     }
     EXPECT_THAT(events(), ElementsAre("game_5", "game_10", "defaultDecoAll", "game_20"));
     EXPECT_TRUE(KeyValueStore::instance().getBool("UmengMessage_Game_20"));
+}
+
+TEST_F(Analytics, ASavedCountAtTheTopStaysThere) {
+    for (const int saved : {std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()}) {
+        KeyValueStore::instance().setInt("UmengMessage_Finish_Game_Ref", saved);
+        UmengMessage().addFreeFinishGameRef(5);
+        EXPECT_EQ(KeyValueStore::instance().getInt("UmengMessage_Finish_Game_Ref"), std::numeric_limits<int>::max());
+    }
 }
 
 } // namespace

@@ -116,6 +116,19 @@ TEST_F(ModalDialogTest, TheBackKeyAndAClickOutsidePressTheContentsOwnButton) {
     EXPECT_TRUE(dialog->isShown());
 }
 
+TEST_F(ModalDialogTest, TheBackKeyLooksPastABackTagOnAPlainNode) {
+    RNModalDialog* dialog = addDialog(true);
+    Node* picture = Node::create();
+    picture->setTag(RNToolbar::kBackButtonTag);
+    m_content->addChild(picture);
+    KZSprite* button = addSprite({}, addLayer({}, m_content));
+    button->setTag(RNToolbar::kBackButtonTag);
+    button->setOnClick(note("button"));
+    dialog->show(RNModalDialogAnimationType::Bounce);
+    EXPECT_EQ(pressBackLater(), (Events{"shown", "button"}));
+    EXPECT_TRUE(dialog->isShown());
+}
+
 TEST_F(ModalDialogTest, EveryAnimationComesToRestInPlaceAndLeavesBeforeTheDialogHides) {
     for (int type = 1; type <= 9; ++type) {
         SCOPED_TRACE(type);
@@ -224,6 +237,15 @@ TEST_F(PopupMenuTest, RowsOpenTowardsTheMiddleAndFixedButtonsStayOut) {
     EXPECT_EQ(pressBackLater(), Events{"3103"}) << "the key reaches a button that is tucked away";
 }
 
+TEST_F(PopupMenuTest, AClosedRowStacksItsButtonsUnderTheMainOne) {
+    m_menu->setHorizontalButtonTags({1, 99, 2});
+    const int main = m_menu->getButtonByTag(RNToolbar::kMainButtonTag)->getLocalZOrder();
+    EXPECT_EQ(m_menu->getButtonByTag(1)->getLocalZOrder(), main - 1);
+    EXPECT_EQ(m_menu->getButtonByTag(2)->getLocalZOrder(), main - 2) << "a tag without a button takes no place";
+    EXPECT_FALSE(m_menu->getButtonByTag(2)->isVisible());
+    EXPECT_EQ(offsetOf(2), Vec2{});
+}
+
 TEST_F(PopupMenuTest, ATouchElsewhereClosesItAndStillArrives) {
     m_menu->setAutoCloseMenu(true);
     m_menu->openMenu(false);
@@ -282,6 +304,15 @@ TEST_F(SnapshotTest, TheFrameIsReadOnlyWhenTheViewerFirstShows) {
     m_viewer->snapShow("photo.png", false);
     EXPECT_NE(TextureCache::instance().findTexture("snapshotBg.png"), nullptr);
     EXPECT_TRUE(m_viewer->getSnapshotSprite()->isVisible());
+}
+
+TEST_F(SnapshotTest, ScalesSetBeforeTheFirstShowingAreKept) {
+    m_viewer->setScaleToHeight(0.5f);
+    m_viewer->snapShow("photo.png", false);
+    const auto* frame = dynamic_cast<const KZSprite*>(m_viewer->getChildren().front().get());
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->getScaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(frame->getScaleX(), (600.f * 0.5f - 20.f) / 800.f);
 }
 
 TEST_F(SnapshotTest, ButtonsShareTheWidthUnderThePicture) {

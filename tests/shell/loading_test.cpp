@@ -7,6 +7,7 @@
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/layout/kz_layer_json_preload.h"
+#include "toolkit/skeleton/kz_skeleton_data_cache.h"
 
 namespace ravok {
 namespace {
@@ -36,7 +37,9 @@ void preloadSpareScene() {
 
 class LoadingScreen : public ShellTest {
 protected:
-    LoadingScreen() { showBareScene(GameNumber::Bath); }
+    explicit LoadingScreen(const TestGameOptions& options = {}) : ShellTest(options) {
+        showBareScene(GameNumber::Bath);
+    }
 
     KZLayerJson& layout() const { return dynamic_cast<KZLayerJson&>(*loadingScreen()->getChildren().front()); }
     Pet* pet() const {
@@ -101,6 +104,42 @@ TEST_F(LoadingScreen, ACareGameWaitsUntilThePetHasRunOutDressed) {
     EXPECT_TRUE(waitForScene(GameNumber::WashHead, 1.f));
     EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
 }
+
+struct PetPictures {
+    /// Of the pet that the old scene shows, if any.
+    std::optional<Pet::Resolution> held;
+    Size window;
+    /// Of the pet that runs through the loading screen.
+    Pet::Resolution shown;
+};
+
+class LoadingPetPictures : public LoadingScreen, public WithParamInterface<PetPictures> {
+protected:
+    LoadingPetPictures() : LoadingScreen({.window = GetParam().window}) {}
+};
+
+TEST_P(LoadingPetPictures, AreThoseThatAreLoadedAlreadyOrElseTheSmallerIfTheyLookTheSame) {
+    const auto [held, window, shown] = GetParam();
+    GameUtil::getInstance()->setGamePetTag(2);
+    const RefPtr<Pet> old{held ? Pet::createByTag(2, Pet::EyePictures::Later, *held) : nullptr};
+    KZSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+    Loading::gotoScene(GameNumber::WashHead);
+    ASSERT_EQ(destination(), GameNumber::WashHead);
+    ASSERT_TRUE(pet());
+    const KZSkeletonData* expected =
+        KZSkeletonDataCache::getInstance()->getSkeletonData(Pet::getSkeletonFile(2, shown) + ".json");
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(pet()->getSkeleton().data(), expected->getSkeletonData());
+}
+
+constexpr Size kDesignWindow{1363.f, 768.f};
+constexpr Size kLargeWindow{2560.f, 1440.f};
+
+INSTANTIATE_TEST_SUITE_P(Held, LoadingPetPictures,
+                         Values(PetPictures{std::nullopt, kDesignWindow, Pet::Resolution::Half},
+                                PetPictures{Pet::Resolution::Half, kDesignWindow, Pet::Resolution::Half},
+                                PetPictures{Pet::Resolution::Full, kDesignWindow, Pet::Resolution::Full},
+                                PetPictures{Pet::Resolution::Half, kLargeWindow, Pet::Resolution::Full}));
 
 TEST_F(LoadingScreen, AnUnknownNumberIsRefusedBeforeAnythingStops) {
     advance(0.5f);

@@ -48,6 +48,113 @@ protected:
     void TearDown() override { EXPECT_THAT(logged(LogLevel::Missing), IsEmpty()); }
 };
 
+/// Hears every hook that a scene may override, and lets the scene base go on with its own work.
+class HookedScene : public BareScene {
+public:
+    using BareScene::BareScene;
+
+    static HookedScene* create(GameNumber number) {
+        auto* scene = autoreleased<HookedScene>(number);
+        return scene->init() ? scene : nullptr;
+    }
+
+    void initSceneJson(const std::string& file) override {
+        heard("initSceneJson", [&] { PBase::initSceneJson(file); });
+    }
+    void initPopupMenu() override {
+        heard("initPopupMenu", [&] { PBase::initPopupMenu(); });
+    }
+    void initSnapshot() override {
+        heard("initSnapshot", [&] { PBase::initSnapshot(); });
+    }
+    void initAdsBanner() override {
+        heard("initAdsBanner", [&] { PBase::initAdsBanner(); });
+    }
+    void showGameAds() override {
+        heard("showGameAds", [&] { PBase::showGameAds(); });
+    }
+    void onPopupMenuClick(Node* node, KZTouchEvent* event) override {
+        heard("onPopupMenuClick " + std::to_string(node->getTag()), [&] { PBase::onPopupMenuClick(node, event); });
+    }
+    void showSnapshot(const std::string& file) override {
+        heard("showSnapshot", [&] { PBase::showSnapshot(file); });
+    }
+    void onSnapshotClick(Node* node, KZTouchEvent* event) override {
+        heard("onSnapshotClick " + std::to_string(node->getTag()), [&] { PBase::onSnapshotClick(node, event); });
+    }
+    void showInfoDialog() override {
+        heard("showInfoDialog", [&] { PBase::showInfoDialog(); });
+    }
+    void playGameBgMusic() override {
+        heard("playGameBgMusic", [&] { PBase::playGameBgMusic(); });
+    }
+    Vec2 getTopLayerPosDistanceSavePos() const override {
+        calls.emplace_back("getTopLayerPosDistanceSavePos");
+        return PBase::getTopLayerPosDistanceSavePos();
+    }
+    void umengGameEnter() override {
+        heard("umengGameEnter", [&] { PBase::umengGameEnter(); });
+    }
+    void umengGameBackExit() override {
+        heard("umengGameBackExit", [&] { PBase::umengGameBackExit(); });
+    }
+    void umengGameFinish() override {
+        heard("umengGameFinish", [&] { PBase::umengGameFinish(); });
+    }
+    void houseGameFinish() override {
+        heard("houseGameFinish", [&] { PBase::houseGameFinish(); });
+    }
+    void dressGameFinish() override {
+        heard("dressGameFinish", [&] { PBase::dressGameFinish(); });
+    }
+    void allGameFinish() override {
+        heard("allGameFinish", [&] { PBase::allGameFinish(); });
+    }
+    void gameIntroFinish() override {
+        heard("gameIntroFinish", [&] { PBase::gameIntroFinish(); });
+    }
+
+    mutable std::vector<std::string> calls;
+
+private:
+    template <class Base>
+    void heard(std::string name, const Base& base) {
+        calls.push_back(std::move(name));
+        base();
+    }
+};
+
+TEST_F(SceneBase, EveryHookThatASceneOverridesIsCalled) {
+    if (!KZUtils::isStarted()) {
+        launch();
+    }
+    const RefPtr<HookedScene> game = HookedScene::create(GameNumber::Bath);
+    ASSERT_TRUE(game);
+    showScene(Scene::createWith(game));
+    advance(0.4f);
+    PBase& base = *game;
+    base.initSceneJson("game/json/p000_common.json");
+    base.gameIntroFinish();
+    chooseFromMenu(game.get(), kCameraTag);
+    advance(1.f);
+    tap(game->getSnapshotLayer()->getChildByTag(RNToolbar::kCloseButtonTag));
+    base.showInfoDialog();
+    base.getTopLayerPosDistanceSavePos();
+    base.houseGameFinish();
+    base.dressGameFinish();
+    base.allGameFinish();
+    game->moveOutPopupMenu(true);
+    game->backClick(game->getBackButton());
+    EXPECT_EQ(destination(), GameNumber::MainSalon);
+    EXPECT_THAT(game->calls,
+                IsSupersetOf({"initPopupMenu", "initSnapshot", "initAdsBanner", "showGameAds", "playGameBgMusic",
+                              "initSceneJson", "gameIntroFinish", "umengGameEnter", "onPopupMenuClick 3101",
+                              "onPopupMenuClick 109", "showSnapshot", "onSnapshotClick 3104", "showInfoDialog",
+                              "getTopLayerPosDistanceSavePos", "houseGameFinish", "dressGameFinish", "allGameFinish",
+                              "umengGameBackExit"}));
+    EXPECT_EQ(std::ranges::count(game->calls, "umengGameFinish"), 2) << "once through each of the other two finishes";
+}
+
 TEST_F(SceneBase, BackLeavesAGameWithoutItsPointButADressUpWithIt) {
     const std::tuple<GameNumber, GameNumber, int> cases[] = {{GameNumber::CleanRoom, GameNumber::MainSalon, 0},
                                                              {GameNumber::DressHead, GameNumber::MainSalon, 3},
@@ -177,7 +284,8 @@ TEST_F(SceneBase, TheBackKeyClosesTheInfoDialogBeforeItLeavesTheScene) {
         tapCentre(layout->getSubBase(name));
         advance(0.5f);
     }
-    EXPECT_THAT(host().textsOf(HostAction::SendEmail), ElementsAre(EndsWith(" V1.0 (Test)")));
+    EXPECT_THAT(host().textsOf(HostAction::SendEmail),
+                ElementsAre(MatchesRegex("[^|]+@[^|]+\\|[^|]+ V1\\.0 \\(Test\\)\\|\\|")));
     EXPECT_THAT(host().textsOf(HostAction::OpenUrl), ElementsAre(EndsWith("/zh/")));
     EXPECT_EQ(host().countOf(HostAction::PromptForRating), 1);
 

@@ -10,6 +10,7 @@ namespace ravok {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 using Sound = GameTest;
@@ -51,8 +52,10 @@ TEST_F(Sound, FilesComeInOrderOrWithoutRepeatsAndUnknownKeysAreSilent) {
     }
     Common::sound.preloadOne("no:such");
     EXPECT_EQ(Common::sound.getSoundFilePath("no:such"), "");
+    EXPECT_THAT(logged(LogLevel::Missing), IsEmpty()) << "an unknown key is no fault";
     EXPECT_EQ(Common::sound.play("P007:fleaJump"), -1);
-    EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
+    EXPECT_EQ(Common::sound.play("P007:fleaJump"), -1);
+    EXPECT_THAT(logged(LogLevel::Missing), ElementsAre(HasSubstr("P007:fleaJump"))) << "a row without a file is";
 }
 
 TEST_F(Sound, ASceneSwitchEndsLoopsButSparesTheKeptKeys) {

@@ -51,6 +51,12 @@ TEST_F(KZSkeletonTest, RemembersWhatItPlayedAndPlaysBackwards) {
     EXPECT_FALSE(puppet->isAnimationLoop(5));
     EXPECT_EQ(puppet->getAnimationEventTime("wave", "blink", "2"), 0.5f);
     EXPECT_EQ(puppet->getAnimationEventTime("slide", "blink"), -1.f);
+    // The wave's timelines are the arm's rotation, then its events.
+    EXPECT_EQ(puppet->getAnimationEventTime("wave", "blink", "2", 1), 0.5f);
+    EXPECT_EQ(puppet->getAnimationEventTime("wave", "done", nullptr, 1), 1.f);
+    for (const int elsewhere : {0, 2}) {
+        EXPECT_EQ(puppet->getAnimationEventTime("wave", "blink", nullptr, elsewhere), -1.f) << elsewhere;
+    }
 }
 
 TEST_F(KZSkeletonTest, TellsWhereSlotsAreAndReportsMissingOnes) {
@@ -150,6 +156,15 @@ TEST_F(KZSkeletonTest, SlotPicturesStretchFlipAndComeOff) {
     EXPECT_EQ(pixelAt(kUpperBody), kYellow);
     puppet->clearSlotTexture("body");
     EXPECT_EQ(pixelAt(kUpperBody), kBackground);
+}
+
+TEST(SlotAtlasText, GivesTheImageOneRegionOfItsSizeWithSixDecimals) {
+    EXPECT_EQ(KZSkeletonAnimation::slotAtlasText("a.png", "RGBA4444", {64.5f, 32.f}, false),
+              "\na.png\nformat: RGBA4444\nfilter: Linear,Linear\nrepeat: none\nkzattachment\n  rotate: false\n"
+              "  xy: 0, 0\n  size: 64.500000, 32.000000\n  orig: 64.500000, 32.000000\n  offset: 0, 0\n"
+              "  index: -1\n");
+    const std::string flipped = KZSkeletonAnimation::slotAtlasText("a.png", "RGBA8888", {8.f, 2.25f}, true);
+    EXPECT_NE(flipped.find("\n  orig: 8.000000, -2.250000\n  offset: 0, -2.250000\n"), std::string::npos);
 }
 
 TEST_F(KZSkeletonTest, ASlotHoldsOneLiveTexture) {

@@ -1,3 +1,4 @@
+#include "platform/render/program.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/color_layer.h"
@@ -188,6 +189,18 @@ TEST_F(KZSpriteTest, AnImageViewStretchesWholeOrKeepsItsBorders) {
     EXPECT_EQ(pixelAlong(295.f), kRed);
     view->setGrayEnabled(true, false);
     EXPECT_EQ(pixelAlong(295.f), (Color4{76, 76, 76, 255}));
+}
+
+TEST_F(KZSpriteTest, AnImageViewsPictureTakesItsBlendAndProgramAtOnce) {
+    KZSpriteImageView* view = placeCorner(KZSpriteImageView::create("edged.png"));
+    const auto* picture = dynamic_cast<const Sprite*>(view->getProtectedNode()->getChildren().front().get());
+    ASSERT_TRUE(picture);
+    view->setBlendFunc(kBlendAdd);
+    view->setGrayEnabled(true, false);
+    EXPECT_EQ(picture->getBlendFunc(), kBlendAdd);
+    EXPECT_EQ(picture->getProgram(), Program::gray());
+    view->setGrayEnabled(false, false);
+    EXPECT_EQ(picture->getProgram(), nullptr);
 }
 
 TEST_F(KZSpriteTest, AFlipBookPlaysItsFilesInEitherDirection) {

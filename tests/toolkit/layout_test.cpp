@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "platform/files/file_system.h"
+#include "platform/files/json.h"
 #include "platform/scene/label.h"
 #include "platform/scene/particle_system.h"
 #include "support/game_test.h"
 #include "support/test_paths.h"
+#include "toolkit/layout/kz_action_timeline.h"
 #include "toolkit/layout/kz_layer_json_1x.h"
+#include "toolkit/layout/layout_values.h"
 #include "toolkit/scroll/kz_scroll_layer.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
 #include "toolkit/sprites/kz_button.h"
@@ -127,6 +130,82 @@ TEST_F(Layout, BadFilesGiveNullOrLeaveOutWhatIsBad) {
         EXPECT_EQ(empty->getAnimationDuration("in"), 0.f);
     }
     EXPECT_EQ(KZLayerJson::create("layout/ouroboros.json")->getSubNodeCount(), 1);
+}
+
+// How each member is written, and what it reads as where the default is true. Only the literal true is true.
+struct WrittenBool {
+    std::string text;
+    bool read;
+};
+const std::vector<WrittenBool> kWrittenBools{{"true", true}, {"false", false},    {"1", false},    {"0", false},
+                                             {"2", false},   {"\"true\"", false}, {"null", false}, {"", true}};
+
+std::string member(const std::string& key, const WrittenBool& value) {
+    return value.text.empty() ? "" : ", \"" + key + "\": " + value.text;
+}
+
+TEST(LayoutValues, OnlyTheLiteralTrueIsTrue) {
+    for (const WrittenBool& value : kWrittenBools) {
+        const Json json = Json::parse("{\"x\": 0" + member("Flag", value) + "}", "test").value();
+        EXPECT_EQ(Json_getBool(json, "flag", true), value.read) << value.text;
+        EXPECT_EQ(Json_getBool(json, "flag", false), value.read && !value.text.empty()) << value.text;
+    }
+}
+
+TEST_F(Layout, EveryBooleanOfBothGenerationsIsTrueOnlyWhenLiteral) {
+    std::string nodes;
+    std::string frames;
+    for (size_t i = 0; i < kWrittenBools.size(); ++i) {
+        const WrittenBool& value = kWrittenBools[i];
+        const std::string n = std::to_string(i);
+        nodes += R"(,{"ctype": "SpriteObjectData", "Name": "shown)" + n + "\"" + member("VisibleForFrame", value) + "}";
+        nodes += R"(,{"ctype": "ButtonObjectData", "Name": "enabled)" + n +
+                 R"(", "NormalFileData": {"Path": "layout/red.png"})" + member("DisplayState", value) + "}";
+        for (const char* key : {"AutoPlay", "Loop"}) {
+            nodes += R"(,{"ctype": "SkeletonObjectData", "Name": ")" + std::string(key) + n +
+                     R"(", "JsonFile": {"Path": "layout/ball.json"}, "Animation": "roll")" + member(key, value) + "}";
+        }
+        frames += std::string(i ? "," : "") + R"({"FrameIndex": )" + n + member("Value", value) +
+                  member("Tween", value) + "}";
+    }
+    FileSystem::instance().write(dataDir() + "flags.json", R"({"Content": {"Content": {"ObjectData": {
+        "ctype": "LayerObjectData", "Children": [{"ctype": "PanelObjectData", "Name": "first"})" +
+                                                               nodes + R"(]},
+        "Animation": {"Duration": 10, "Timelines": [{"ActionTag": 1, "Property": "VisibleForFrame", "Frames": [)" +
+                                                               frames + "]}]}}}}");
+    KZLayerJson* layout = show(dataDir() + "flags.json");
+    ASSERT_TRUE(layout);
+    const std::vector<KeyFrame>& keys = layout->getActionTimeline()->getTimelines().at(0).getFrames();
+    ASSERT_EQ(keys.size(), kWrittenBools.size());
+    for (size_t i = 0; i < kWrittenBools.size(); ++i) {
+        const std::string n = std::to_string(i);
+        const bool read = kWrittenBools[i].read;
+        SCOPED_TRACE(kWrittenBools[i].text);
+        EXPECT_EQ(layout->getSubSprite("shown" + n)->isVisible(), read);
+        EXPECT_EQ(layout->getSubButton("enabled" + n)->isEnabled(), read);
+        EXPECT_EQ(layout->getSubSkeleton("AutoPlay" + n)->getPlayingAnimationName(), read ? "roll" : "");
+        EXPECT_EQ(layout->getSubSkeleton("Loop" + n)->isAnimationLoop(), read);
+        EXPECT_EQ(keys[i].number != 0, read);
+        EXPECT_EQ(keys[i].tween, read);
+    }
+
+    nodes.clear();
+    for (size_t i = 0; i < kWrittenBools.size(); ++i) {
+        nodes += R"(,{"classname": "ImageView", "options": {"name": "picture)" + std::to_string(i) +
+                 R"(", "width": 30, "height": 40)" + member("visible", kWrittenBools[i]) +
+                 member("ignoreSize", kWrittenBools[i]) + "}}";
+    }
+    FileSystem::instance().write(dataDir() + "older_flags.json", R"({"widgetTree": {"classname": "Panel",
+        "options": {"width": 800, "height": 600}, "children": [{"classname": "Panel", "options": {"name": "first"}})" +
+                                                                     nodes + "]}}");
+    layout = show(dataDir() + "older_flags.json");
+    ASSERT_TRUE(layout);
+    for (size_t i = 0; i < kWrittenBools.size(); ++i) {
+        const KZSprite& picture = *layout->getSubSprite("picture" + std::to_string(i));
+        SCOPED_TRACE(kWrittenBools[i].text);
+        EXPECT_EQ(picture.isVisible(), kWrittenBools[i].read);
+        EXPECT_EQ(picture.getContentSize() == Size(30.f, 40.f), !kWrittenBools[i].read) << "ignoreSize";
+    }
 }
 
 TEST_F(Layout, ScrambledFilesAreReadOnlyWhileTheKeyIsSet) {

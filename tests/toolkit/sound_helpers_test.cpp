@@ -1,11 +1,18 @@
 #include "platform/audio/audio_engine.h"
+#include "platform/audio/mp3.h"
+#include "platform/files/file_system.h"
 #include "platform/files/key_value_store.h"
 #include "platform/scene/director.h"
 #include "support/game_test.h"
 #include "toolkit/sprites/kz_button.h"
 #include "toolkit/utils/kz_utils.h"
+#include "toolkit/utils/rn_decrypt_file_utils.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace ravok {
 namespace {
@@ -128,6 +135,49 @@ TEST_F(SoundHelpers, FullScreenContentOfTheHostSilencesAndStopsTheGame) {
     EXPECT_FLOAT_EQ(heard(music), 0.8f);
     EXPECT_FLOAT_EQ(heard(click), 0.5f);
     EXPECT_FALSE(Director::instance().isPaused());
+}
+
+TEST_F(SoundHelpers, ScrambledSoundsAreUnscrambledAsTheyAreRead) {
+    RNDecryptFileUtils& scrambler = *RNDecryptFileUtils::getInstance();
+    ASSERT_TRUE(scrambler.setDecryptEnabled(true, "open sesame"));
+    struct SwitchOff {
+        ~SwitchOff() { RNDecryptFileUtils::getInstance()->setDecryptEnabled(false); }
+    } switchOff;
+    FileSystem& files = FileSystem::instance();
+    const auto scrambledCopy = [&](const std::string& file) {
+        std::string bytes = files.read(file).value();
+        scrambler.encryptData(bytes);
+        const std::string copy = dataDir() + "scrambled_" + file.substr(file.rfind('/') + 1);
+        files.write(copy, bytes);
+        return copy;
+    };
+    const std::string music = scrambledCopy(kMusic);
+    const std::string click = scrambledCopy(kClick);
+
+    AudioEngine audio;
+    EXPECT_EQ(audio.getDuration(music), audio.getDuration(kMusic));
+    EXPECT_EQ(decodeMp3(click), decodeMp3(files.fullPath(kClick)));
+    EXPECT_THAT(logged(LogLevel::Error), testing::IsEmpty());
+
+    const std::string recording = dataDir() + "device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const auto wasHeard = [&] {
+        const std::string bytes = files.read(recording).value_or("");
+        return std::ranges::any_of(bytes, [](char byte) { return byte != 0; });
+    };
+    for (const bool isMusic : {false, true}) {
+        ASSERT_TRUE(audio.openDevice());
+        audio.play(isMusic ? music : click, true, 1.f, isMusic);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!wasHeard() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(wasHeard()) << (isMusic ? "music" : "effect");
+        audio.closeDevice();
+        files.remove(recording);
+    }
+    EXPECT_THAT(logged(LogLevel::Error), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "platform/action/scheduler.h"
 #include "platform/core/clock.h"
+#include "platform/scene/director.h"
 #include "support/widget_test.h"
 
 namespace ravok {
@@ -226,6 +228,39 @@ TEST_F(TouchMixinTest, EndingATouchByCodeEndsItOnceAndIgnoresTheFinger) {
     advanceFrames(2);
     EXPECT_TRUE(takeEvents().empty());
     EXPECT_EQ(KZBase::globalMovingTouchId, KZBase::kNoTouch);
+}
+
+TEST_F(TouchMixinTest, AnEndByCodeArrivesOnTheNextFrameWhoeverAsksForIt) {
+    KZSprite* tool = addTool(kHome);
+    const auto frame = [] { return Director::instance().getTotalFrames(); };
+    std::vector<std::uint64_t> askedAt;
+    std::vector<std::uint64_t> endedAt;
+    tool->setOnTouchEnded([&](Node*, KZTouchEvent*) { endedAt.push_back(frame()); });
+
+    // From a touch callback, which runs before the frame's timers.
+    tool->setOnMoving([&](Node*, KZTouchEvent* event) {
+        askedAt.push_back(frame());
+        tool->endThisTouch(event->touch);
+    });
+    touchDown(kHome);
+    touchMove(kHome + Vec2{30.f, 0.f});
+    EXPECT_TRUE(takeEvents().empty());
+    advanceFrames();
+    EXPECT_EQ(takeEvents(), Events{"moveEnded"});
+    touchUp();
+
+    // From a timer, which runs after the frame's touches.
+    tool->setOnMoving({});
+    touchDown(tool->getPosition());
+    Scheduler::instance().scheduleOnce(this, "end", 0.f, [&] {
+        askedAt.push_back(frame());
+        tool->endThisTouch({});
+    });
+    advanceFrames(3);
+    touchUp();
+    EXPECT_EQ(takeEvents(), Events{"click"});
+    ASSERT_EQ(askedAt.size(), 2u);
+    EXPECT_EQ(endedAt, (std::vector<std::uint64_t>{askedAt[0] + 1, askedAt[1] + 1}));
 }
 
 TEST_F(TouchMixinTest, ANodeThatRemovesItselfLivesToTheEndOfTheEvent) {

@@ -2,6 +2,7 @@
 #include "platform/core/clock.h"
 #include "platform/files/file_system.h"
 #include "platform/files/key_value_store.h"
+#include "platform/scene/director.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/particle_system.h"
 #include "support/fake_host.h"
@@ -116,6 +117,15 @@ TEST_F(Utils, ChangingTheAnchorLeavesTheNodeWhereItIs) {
         KZUtils::setNodeAnchorPoint2(node, {0.1f, 0.2f});
         EXPECT_TRUE(isNear(node->convertToWorldSpace({100, 40}), corner));
     }
+}
+
+TEST_F(Utils, HeightsConvertByTheViewportsOwnHeight) {
+    // The viewport's whole pixels make the two scales differ a little.
+    Director::instance().resizeWindow({1000.f, 700.f});
+    const Size viewport = Director::instance().getViewport().size;
+    ASSERT_EQ(viewport, (Size{1000.f, 563.f}));
+    EXPECT_FLOAT_EQ(KZUtils::runtime2DesignW(viewport.width), 1363.f);
+    EXPECT_FLOAT_EQ(KZUtils::runtime2DesignH(viewport.height), 768.f);
 }
 
 TEST_F(Utils, AParticleIsCentredOnItsParentAndAMissingOneIsNull) {

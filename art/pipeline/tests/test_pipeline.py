@@ -12,6 +12,7 @@ from unittest import mock
 import numpy as np
 from PIL import Image
 
+from ..atlas import halved
 from ..builders import BUILDERS
 from ..jobs import Context, Folders
 from ..palette import rgb
@@ -98,6 +99,22 @@ class PipelineTest(unittest.TestCase):
         extent = Skeleton(Context(self.folders), "rig").extent("lift", 1)[1:]
         self.assertEqual((extent[0], extent[-1]), (200 - 420j, 280 - 380j))
         self.assertEqual(self.json("rig.json")["animations"]["rest"]["bones"], {"arm": {"move": [[0, 0, 0]]}})
+
+    def test_a_skeleton_at_half_resolution_draws_the_same_picture_in_the_same_place(self):
+        def region(name):
+            lines = self.folders.locate(f"{name}.atlas").read_text().splitlines()
+            pairs = (line.strip().split(": ") for line in lines[lines.index("part") + 1 :])
+            return {key: [float(number) for number in value.split(", ")] for key, value in pairs if "," in value}
+
+        self.build({"a.svg": svg(SQUARE.format("part")), "a.skeleton.yaml": RIG + "half: rig_half\nslots: {part: arm}"})
+        self.assertEqual(self.json("rig_half.json"), self.json("rig.json"))
+        full, half = region("rig"), region("rig_half")
+        self.assertEqual({key: [2 * number for number in numbers] for key, numbers in half.items()}, full)
+        big, small = self.image("rig.png"), self.image("rig_half.png")
+        self.assertEqual(small.size, ((big.width + 1) // 2, (big.height + 1) // 2))
+        edge = Image.new("RGBA", (3, 1))
+        edge.putpixel((0, 0), (*rgb("pink"), 255))
+        self.assertEqual(halved(edge).getpixel((0, 0)), (*rgb("pink"), 64), "the clear pixels lend it no colour")
 
     def test_a_sprite_flies_in_to_where_it_was_drawn(self):
         layout = """

@@ -26,7 +26,9 @@ constexpr int kDelayedStartTag = 100000;
 constexpr float kTipPauseSeconds = 5.f;
 constexpr float kShowFadeSeconds = 0.3f;
 constexpr float kHideSeconds = 0.5f;
-constexpr const char* kBlinkSuffix = "_";
+/// The swap shows "name_blink.png" in place of "name.png".
+constexpr const char* kBlinkSeparator = "_";
+constexpr const char* kBlinkSuffix = "blink";
 
 /// Replaces the family's running animation with: wait, `onStart`, `body`, `onEnd`, `after`.
 float play(Node& node, int tag, float delaySeconds, Callback onStart, Action* body, Callback onEnd,
@@ -110,10 +112,11 @@ Tip makeTip(KZBase& base, RNAniTypeTip kind, int count, float t) {
             return {};
         }
         return {kTipSwapTag,
-                toAndFro(sequence(delay(0.5f * t),
-                                  call([&base] { base.loadSpriteTextureAddSuffix(kBlinkSuffix, "blink", false); })),
+                toAndFro(sequence(delay(0.5f * t), call([&base] {
+                                      base.loadSpriteTextureAddSuffix(kBlinkSeparator, kBlinkSuffix, false);
+                                  })),
                          sequence(delay(0.5f * t),
-                                  call([&base] { base.loadSpriteTextureRemoveSuffix(kBlinkSuffix, false); })))};
+                                  call([&base] { base.loadSpriteTextureRemoveSuffix(kBlinkSeparator, false); })))};
     case RNAniTypeTip::Fade:
         return {kTipFadeTag,
                 sequence(fadeIn(0.f), delay(0.5f * t), toAndFro(fadeTo(t, 127), fadeIn(t)), delay(0.5f * t))};
@@ -226,7 +229,7 @@ void InteractiveAnimation::stopTip(Node* node) {
     } else if (interrupt(kTipBlinkTag)) {
         node->setOpacity(0);
     } else if (interrupt(kTipSwapTag)) {
-        base->loadSpriteTextureRemoveSuffix(kBlinkSuffix, false);
+        base->loadSpriteTextureRemoveSuffix(kBlinkSeparator, false);
     } else if (interrupt(kTipFadeTag)) {
         node->setOpacity(255);
     } else if (interrupt(kTipRotateTag)) {

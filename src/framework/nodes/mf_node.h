@@ -59,7 +59,7 @@ public:
     static void random_pos_in_parent_rect(Node* node);
     /// An unrotated node whose anchor was `oldAnchor` stays where it is on screen.
     static void change_anchor(Node* node, Vec2 newAnchor, Vec2 oldAnchor);
-    /// The left or bottom screen edge in the node's parent space; with `farSide`, a whole design size further on.
+    /// The left or bottom screen edge in the node's parent space; with `farSide`, a whole window size further on.
     static float get_out_screen_pos(const Node* node, bool xAxis, bool farSide);
     /// Puts the node just inside or just outside a corner or edge of the screen, named by 0, 0.5 or 1 on each axis.
     /// Left and bottom are those of the parent's space; the others are those of the visible area.

@@ -1,8 +1,11 @@
 #include "framework/pet/pet.h"
 
+#include <cmath>
+
 #include "platform/core/strings.h"
 #include "platform/input/touch.h"
 #include "platform/render/texture_cache.h"
+#include "platform/scene/director.h"
 #include "salon/state/pet_dress_manager.h"
 #include "shell/state/game_util.h"
 #include "toolkit/skeleton/kz_skeleton_data_cache.h"
@@ -15,6 +18,8 @@ constexpr const char* kClosedEyeFrame = "3";
 constexpr int kBlinkFrames = 3;
 constexpr int kLaughingEyeFrame = 4; // Follows the blink frames; eye shadows do not have it.
 constexpr int kSpecialLashes = 7;
+/// Of the pictures in a pet's own atlas.
+constexpr float kFullPixelsPerPoint = 2.f;
 
 // An eyeball moves further towards a further finger, up to this offset at this distance (both in points).
 constexpr float kEyeMaxOffset = 5.f;
@@ -24,12 +29,16 @@ constexpr float kEyeSteerRange = 10.f;
 
 } // namespace
 
-std::string Pet::getSkeletonFile(int tag) {
-    return strFormat("game/skeleton/animal/animal%02d", tag);
+std::string Pet::getSkeletonFile(int tag, Resolution resolution) {
+    return strFormat("game/skeleton/animal/animal%02d%s", tag, resolution == Resolution::Half ? "_half" : "");
 }
 
-Pet* Pet::createByTag(int tag, EyePictures eyes) {
-    const std::string base = getSkeletonFile(tag);
+bool Pet::looksTheSameAtHalf(float scale) {
+    return std::abs(scale) * Director::instance().getPixelsPerPoint() * kFullPixelsPerPoint <= 2.f;
+}
+
+Pet* Pet::createByTag(int tag, EyePictures eyes, Resolution resolution) {
+    const std::string base = getSkeletonFile(tag, resolution);
     return createWithData(KZSkeletonDataCache::getInstance()->addSkeletonData(base + ".json", base + ".atlas"), tag,
                           eyes);
 }

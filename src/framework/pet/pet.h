@@ -29,11 +29,21 @@ public:
         Later,
     };
 
+    /// The pixels of a pet's own pictures. Those put on its slots, such as outfits, have their own.
+    enum class Resolution {
+        Full,
+        /// Half as many each way: the same to see wherever the pet is shown at less than half its size, for a quarter
+        /// of the memory.
+        Half,
+    };
+
     /// The path of a pet's skeleton and atlas, without the extension.
-    static std::string getSkeletonFile(int tag);
+    static std::string getSkeletonFile(int tag, Resolution resolution = Resolution::Full);
+    /// Whether a pet at this scale shows each pixel of its half-resolution pictures on at least one of the screen's.
+    static bool looksTheSameAtHalf(float scale);
 
     // Null when the skeleton cannot be loaded. `scale` is not applied.
-    static Pet* createByTag(int tag, EyePictures eyes = EyePictures::Now);
+    static Pet* createByTag(int tag, EyePictures eyes = EyePictures::Now, Resolution resolution = Resolution::Full);
     static Pet* createWithFile(const std::string& base, float scale, int tag);
     static Pet* createWithFile(const std::string& jsonFile, const std::string& atlasFile, float scale, int tag);
     static Pet* createWithData(KZSkeletonData* data, int tag, EyePictures eyes = EyePictures::Now);

@@ -26,7 +26,7 @@ void resetPose(KZSkeletonAnimation& finger) {
 
 void GameCommonFunc::fingerTip(KZSkeletonAnimation* finger, Vec2 from, Vec2 to, Vec2 offset, bool repeats,
                                float pauseSeconds) {
-    if (!finger || finger->getUserTag() > kFingerFree) {
+    if (!finger || finger->getUserTag() != kFingerFree) {
         return;
     }
     finger->setUserTag(kFingerBusy);
@@ -38,13 +38,17 @@ void GameCommonFunc::fingerTip(KZSkeletonAnimation* finger, Vec2 from, Vec2 to, 
     finger->saveCurrentProperties();
     finger->setVisible(true);
 
-    const auto gesture = [finger](const char* animation) {
+    Action* hint = sequence(show(), fingerPress(finger), moveTo(kFingerBeatSeconds, end), hide(), place(start),
+                            delay(pauseSeconds));
+    finger->runAction(repeats ? repeatForever(hint) : hint);
+}
+
+Action* GameCommonFunc::fingerPress(KZSkeletonAnimation* finger) {
+    const auto beat = [finger](const char* animation) {
         return sequence(call([finger, animation] { finger->playAnimation(animation, true); }),
                         delay(kFingerBeatSeconds));
     };
-    Action* hint = sequence(show(), gesture("aniTap_01"), gesture("aniTap_03"), moveTo(kFingerBeatSeconds, end), hide(),
-                            place(start), delay(pauseSeconds));
-    finger->runAction(repeats ? repeatForever(hint) : hint);
+    return sequence(beat("aniTap_01"), beat("aniTap_03"));
 }
 
 void GameCommonFunc::stopFingerTip(KZSkeletonAnimation* finger) {

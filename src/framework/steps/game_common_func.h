@@ -8,6 +8,7 @@
 
 namespace ravok {
 
+class Action;
 class KZCanvas;
 class KZSkeletonAnimation;
 class KZSprite;
@@ -22,6 +23,8 @@ public:
     static void fingerTip(KZSkeletonAnimation* finger, Vec2 from, Vec2 to, Vec2 offset, bool repeats,
                           float pauseSeconds = kFingerPauseSeconds);
     static void stopFingerTip(KZSkeletonAnimation* finger);
+    /// The finger presses and lifts, half a second each, where it stands; an action for it to run.
+    static Action* fingerPress(KZSkeletonAnimation* finger);
 
     /// A hidden, transparent canvas, anchored at its centre, that only code draws on. The caller adds it.
     static KZCanvas* createCanvas(Size size, float penSize, Vec2 drawOffset = {});

@@ -96,8 +96,10 @@ void GYPBaseExtension::showTipArrow(const Node* node) {
 }
 
 void GYPBaseExtension::hideTipArrows() {
-    for (TipArrowSprite* arrow : std::exchange(m_tipArrows, {})) {
-        fadeAway(arrow);
+    // The newest first.
+    const std::vector<WeakPtr<TipArrowSprite>> arrows = std::exchange(m_tipArrows, {});
+    for (auto arrow = arrows.rbegin(); arrow != arrows.rend(); ++arrow) {
+        fadeAway(arrow->get());
     }
 }
 

@@ -10,10 +10,10 @@ namespace ravok {
 constexpr int kSampleRateHz = 44100;
 constexpr int kSampleChannels = 2;
 
-// Both take a full path, are safe on any thread, and log a file that is not an MP3. The encoder's padding is left out,
-// so that loops have no gap.
+// Each takes a full path, reads the file through the file system (so a scrambled one is unscrambled), is safe on any
+// thread, and logs a file that is not an MP3. The encoder's padding is left out, so that loops have no gap.
 
-/// Reads only the file's header.
+/// Decodes only the file's header.
 std::optional<double> mp3Seconds(const std::string& path);
 /// Interleaved samples at the rate and channel count above; empty on failure.
 std::vector<std::int16_t> decodeMp3(const std::string& path);

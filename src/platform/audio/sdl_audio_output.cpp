@@ -1,6 +1,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/audio/mp3.h"
 #include "platform/core/log.h"
+#include "platform/files/file_system.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -72,7 +73,11 @@ public:
     }
 
     void playMusic(int id, const std::string& path, bool loop, float volume) override {
-        m_music.reset(Mix_LoadMUS(path.c_str()));
+        // The mixer streams from memory for as long as the music plays, so the bytes go only after the music.
+        m_music.reset();
+        m_musicBytes = FileSystem::instance().read(path).value_or("");
+        m_music.reset(Mix_LoadMUSType_RW(SDL_RWFromConstMem(m_musicBytes.data(), static_cast<int>(m_musicBytes.size())),
+                                         MUS_MP3, 1));
         m_musicId = id;
         Mix_VolumeMusic(mixerVolume(volume));
         if (!m_music || Mix_PlayMusic(m_music.get(), mixerLoops(loop)) != 0) {
@@ -213,6 +218,7 @@ private:
         }
     }
 
+    std::string m_musicBytes;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, &Mix_FreeMusic};
     int m_musicId = 0;
 
@@ -226,18 +232,17 @@ private:
     std::jthread m_decoder;
 };
 
-void logAlsaError(const char* /*file*/, int /*line*/, const char* function, int /*error*/, const char* /*format*/,
-                  ...) {
-    logDebug("audio", "ALSA failed in %s", function);
-}
+/// Without a sound card ALSA prints a screenful of errors by itself, even the verbose log has no use for them: the one
+/// line that `AudioOutput::open` writes says all there is to say.
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
-/// Without a sound card ALSA prints a screenful of errors by itself. Its library is left loaded, or it would forget
-/// the handler whenever SDL lets go of it.
+/// Its library is left loaded, or it would forget the handler whenever SDL lets go of it.
 void keepAlsaQuiet() {
-    using SetErrorHandler = int (*)(decltype(&logAlsaError));
+    using SetErrorHandler = int (*)(decltype(&ignoreAlsaError));
     static void* const s_alsa = SDL_LoadObject("libasound.so.2");
     if (void* setHandler = s_alsa ? SDL_LoadFunction(s_alsa, "snd_lib_error_set_handler") : nullptr) {
-        reinterpret_cast<SetErrorHandler>(setHandler)(logAlsaError);
+        reinterpret_cast<SetErrorHandler>(setHandler)(ignoreAlsaError);
     }
 }
 
@@ -249,7 +254,8 @@ std::unique_ptr<AudioOutput> AudioOutput::open() {
     // No change of format is allowed, so that decoded samples can be mixed as they are.
     if (!hasAudio ||
         Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, kSampleChannels, kBufferFrames, nullptr, 0) != 0) {
-        logInfo("audio", "no sound device, so the game is silent: %s", SDL_GetError());
+        // Shown whether or not the log is verbose, since a child may be waiting for a sound.
+        logError("audio", "no sound device: the game plays silently");
         if (hasAudio) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }

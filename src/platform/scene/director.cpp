@@ -69,6 +69,10 @@ float Director::getPixelsPerPoint() const {
     return m_viewport.isEmpty() ? 1.f : m_viewport.size.width / m_visibleRect.size.width;
 }
 
+float Director::getPixelsPerPointY() const {
+    return m_viewport.isEmpty() ? 1.f : m_viewport.size.height / m_visibleRect.size.height;
+}
+
 Vec2 Director::windowToWorld(const Vec2& pixel) const {
     const Vec2 fromTopLeft = (pixel - m_viewport.origin) / getPixelsPerPoint();
     return {m_visibleRect.minX() + fromTopLeft.x, m_visibleRect.maxY() - fromTopLeft.y};

@@ -36,7 +36,9 @@ public:
     void resizeWindow(const Size& pixels);
     /// Where in the window the visible area is shown, in pixels.
     const Rect& getViewport() const { return m_viewport; }
+    /// Across. Up and down, `getPixelsPerPointY`: the fit is even, so only the viewport's whole pixels part the two.
     float getPixelsPerPoint() const;
+    float getPixelsPerPointY() const;
     /// The design size.
     const Size& getWinSize() const { return m_designSize; }
     void setDesignSize(const Size& size);

@@ -56,7 +56,7 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
         return false;
     }
     m_texture = texture;
-    m_blend = kBlendNormal;
+    setBlendFunc(kBlendNormal);
     m_flippedX = false;
     m_flippedY = false;
     setAnchorPoint(kAnchorCentre);

@@ -55,10 +55,10 @@ public:
     bool isFlippedX() const { return m_flippedX; }
     bool isFlippedY() const { return m_flippedY; }
 
-    void setBlendFunc(BlendFunc blend) { m_blend = blend; }
+    virtual void setBlendFunc(BlendFunc blend) { m_blend = blend; }
     BlendFunc getBlendFunc() const { return m_blend; }
     /// Null is the ordinary program.
-    void setProgram(Program* program);
+    virtual void setProgram(Program* program);
     Program* getProgram() const { return m_program.get(); }
 
     /// The picture's corners in node space, in the displayed colour and opacity.

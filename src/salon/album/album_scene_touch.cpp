@@ -182,6 +182,8 @@ void P034::photoItemExchangeAction(PhotoItem& item, PhotoItem& target) {
 }
 
 void P034::exchangeItems(PhotoItem& item, PhotoItem& target) {
+    // Once as the photo lands, and once as the two slots have changed places.
+    play(kPutPhotoSound);
     if (!item.exchange(target)) {
         settle();
         return;

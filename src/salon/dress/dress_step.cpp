@@ -6,7 +6,6 @@
 #include "platform/core/strings.h"
 #include "salon/photo/photo_scene.h"
 #include "shell/common.h"
-#include "toolkit/layout/kz_action_timeline.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/utils/kz_utils.h"
 
@@ -39,15 +38,9 @@ bool DressStep::addCell(BaseCell* cell) {
 
 void DressStep::stepEnter() {
     StepsNode::stepEnter();
-    moveBar("barIn", [this] { enableSwitches(true); });
+    playTimeline(
+        m_layout, "barIn", [this] { enableSwitches(true); }, m_edgeOffset);
     Common::sound.play("common:UI");
-}
-
-void DressStep::moveBar(const std::string& timeline, std::function<void()> onEnd) {
-    if (KZActionTimeline* play = m_layout->playAnimationOnly(timeline)) {
-        play->setPositionFrameOffset("moveLayer", m_edgeOffset);
-        play->setLastFrameCallback(std::move(onEnd));
-    }
 }
 
 // Opening and closing
@@ -125,7 +118,7 @@ void DressStep::endHandle() {
 void DressStep::stepExit(bool finished) {
     m_scene->dressGameFinish();
     m_layout->stopAllAnimation();
-    moveBar("barOut", {});
+    playTimeline(m_layout, "barOut", {}, m_edgeOffset);
 
     m_pet->setCompleteListener({});
     m_pet->playAnimation(KZUtils::randomInt(2) == 0 ? "aniSmile" : "aniHappy");

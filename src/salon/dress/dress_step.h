@@ -53,7 +53,6 @@ private:
 
     const BtnData* findOpen() const;
     void enableSwitches(bool enabled);
-    void moveBar(const std::string& timeline, std::function<void()> onEnd);
     void randomCellNodeOff();
     void endHandle();
     void makePicture();

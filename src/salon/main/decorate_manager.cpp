@@ -41,7 +41,7 @@ struct DecNodeData {
 /// An unknown place has no nodes.
 DecNodeData getDecNodeData(int place) {
     const auto* row = ConfigDataTemplate<DecoratePosTemplate>::Tem(strFormat("DP%03d", place));
-    return row ? DecNodeData{row->nodeName, split(row->decorationIds, ":")} : DecNodeData{};
+    return row ? DecNodeData{row->decorationIds, split(row->nodeName, ":")} : DecNodeData{};
 }
 
 /// The badges since the launch.
@@ -100,7 +100,7 @@ DecorateManager::LevelInfo DecorateManager::getLevelAllInfo(int points) {
     return level;
 }
 
-std::string DecorateManager::getIconFile() const {
+std::string DecorateManager::getIconFile() {
     const std::string name =
         isMaxLevel() ? strFormat("%d_%d", levelCount(), getNewBadgeTag()) : std::to_string(getLevelIndex());
     return "game/P032_main/icon/" + name + ".png";
@@ -119,13 +119,13 @@ std::vector<DecorateManager::EachInfoData> DecorateManager::loadEachInfoData(int
     return places;
 }
 
-void DecorateManager::loadEachImage() const {
+void DecorateManager::loadEachImage() {
     for (const EachInfoData& info : loadEachInfoData(getLevelIndex())) {
         std::ranges::for_each(makeLevelUpSprite(info), &LevelUpSprite::apply);
     }
 }
 
-std::vector<LevelUpSprite> DecorateManager::doLoadLevelUpSprite() const {
+std::vector<LevelUpSprite> DecorateManager::doLoadLevelUpSprite() {
     std::vector<LevelUpSprite> changed;
     if (getLevelIndex() == m_levelBefore) {
         return changed;
@@ -141,7 +141,7 @@ std::vector<LevelUpSprite> DecorateManager::doLoadLevelUpSprite() const {
     return changed;
 }
 
-std::vector<LevelUpSprite> DecorateManager::makeLevelUpSprite(const EachInfoData& info) const {
+std::vector<LevelUpSprite> DecorateManager::makeLevelUpSprite(const EachInfoData& info) {
     std::vector<LevelUpSprite> sprites;
     if (!m_salon.getGameLayer()) {
         return sprites;

@@ -53,10 +53,11 @@ public:
 
     /// Saves the points at once and fills the bar; then tells the salon `doProgressIncreaseFinish`.
     void addIntegral(int points);
-    /// The decorations that the level reached by the last `addIntegral` changes.
-    std::vector<LevelUpSprite> doLoadLevelUpSprite() const;
-    /// The picture of what the level unlocks. After the last level each call chooses a new badge.
-    std::string getIconFile() const;
+    /// The decorations that the level reached by the last `addIntegral` changes. Chooses and saves a badge if there is
+    /// none yet.
+    std::vector<LevelUpSprite> doLoadLevelUpSprite();
+    /// The picture of what the level unlocks. After the last level each call chooses and saves a new badge.
+    std::string getIconFile();
 
 private:
     /// One stretch of the bar's filling, inside one level.
@@ -73,9 +74,11 @@ private:
     };
 
     static std::vector<EachInfoData> loadEachInfoData(int levelIndex);
-    void loadEachImage() const;
+    /// Shows what every place holds at the current level. This and the next choose and save a badge when the medal
+    /// shows and there is none yet.
+    void loadEachImage();
     /// The nodes of the place, each with the picture of its variant.
-    std::vector<LevelUpSprite> makeLevelUpSprite(const EachInfoData& info) const;
+    std::vector<LevelUpSprite> makeLevelUpSprite(const EachInfoData& info);
     void initProgress();
     void setProgressPer(float value, int total);
     void calFillProgress(int points);

@@ -69,6 +69,9 @@ bool P032::init() {
         initFristLoad();
     }
     initDecorate();
+    // Decided now: the back button forgets the game at once, however soon it is tapped.
+    const GameNumber lastGame = GameManager::getInstance()->getLastGameNumber();
+    m_pointOwed = isCareGame(lastGame) || isRoomGame(lastGame);
     return true;
 }
 
@@ -197,6 +200,10 @@ void P032::closePopupMenu() {
 }
 
 void P032::onExit() {
+    // Leaving before the heart has reached the bar does not cost the child the point.
+    if (std::exchange(m_pointOwed, false) && m_decorations) {
+        m_decorations->addIntegral(1);
+    }
     doStorage();
     P032Sound::getInstance()->openSound(false);
     PBase::onExit();

@@ -121,7 +121,10 @@ private:
     void enablePhotoSprite(bool enabled);
     bool onPhotoSpriteTouchAble();
     void onPhotoSpriteTouchEnd(bool isClick);
+    /// The photo that the last care game brought, ready to fly into the album.
     void initNewPhoto();
+    /// Files a photo that is still waiting to be filed when none flies in: the game was closed before it got here.
+    void fileStrandedPhoto();
     void showPhoto();
     void photoMoveToEnterEnd();
 
@@ -140,6 +143,8 @@ private:
     static inline bool m_firstEnterGame = true;
 
     bool m_touchOn = false;
+    /// The point that the game behind this visit has earned, until the points bar has it.
+    bool m_pointOwed = false;
     bool m_loadGiftFinish = false;
     bool m_loadPhotFinish = false;
 

@@ -55,6 +55,8 @@ void P032::addTriggerSprite(GameNumber game, const std::string& nodeName, int ta
 void P032::doTriggerEnterScrollAction(GameNumber game) {
     const auto played = std::ranges::find(m_triggerSprites, game, &TriggerSprite::getGameNumber);
     if (played == m_triggerSprites.end()) {
+        // No tidy item, no heart, and so no point.
+        m_pointOwed = false;
         finishWelcome();
         return;
     }

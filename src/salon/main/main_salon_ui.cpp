@@ -47,6 +47,7 @@ void P032::initUILayer() {
         initAlbumIcon();
     }
     initNewPhoto();
+    fileStrandedPhoto();
 }
 
 void P032::onSnapshotBefore() {
@@ -93,9 +94,7 @@ void P032::addDecorateProgressParticle(Vec2 world) {
 }
 
 void P032::progressParticlesMoveFinish() {
-    // Leaving for the title in mid-flight has cleared the last game, and the point with it.
-    const GameNumber lastGame = GameManager::getInstance()->getLastGameNumber();
-    if (isCareGame(lastGame) || isRoomGame(lastGame)) {
+    if (std::exchange(m_pointOwed, false)) {
         m_decorations->addIntegral(1);
     }
 }
@@ -153,8 +152,12 @@ void P032::initNewPhoto() {
     if (m_newPhoto) {
         m_uiLayer->addChild(m_newPhoto, m_albumIcon->getLocalZOrder() + kFlyerLiftZ);
         m_newPhoto->setPositionWorld(getVisibleRect().centre());
-    } else {
-        // The game was closed before this photo got here. It is filed now, before the next one can take its place.
+    }
+}
+
+void P032::fileStrandedPhoto() {
+    // Before the next photo can take its place.
+    if (!m_newPhoto && PhotoHelper::hasNewPhoto()) {
         PhotoHelper().addUtilNewPhoto();
     }
 }

@@ -58,8 +58,9 @@ bool PetNode::init(int petTag, GameLayer& room) {
 }
 
 bool PetNode::createSkeletonAndSetSize(int petTag) {
-    // Its blink comes on the loader thread, so that an arrival does not make the room stutter.
-    m_pet = Pet::createByTag(petTag, Pet::EyePictures::Later);
+    // Its blink comes on the loader thread, so that an arrival does not make the room stutter. At the room's scale the
+    // smaller pictures look the same.
+    m_pet = Pet::createByTag(petTag, Pet::EyePictures::Later, Pet::Resolution::Half);
     if (!m_pet) {
         return false;
     }

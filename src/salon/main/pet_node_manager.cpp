@@ -31,7 +31,7 @@ std::vector<UseTimes>& petCreateTimes() {
 
 void PetNodeManager::preloadPets() {
     for (const UseTimes& pet : petCreateTimes()) {
-        const std::string base = Pet::getSkeletonFile(pet.tag);
+        const std::string base = Pet::getSkeletonFile(pet.tag, Pet::Resolution::Half);
         KZLayerJsonPreload::getInstance()->asyncPreloadSkeleton(base + ".json", base + ".atlas");
     }
 }
@@ -42,7 +42,7 @@ PetNodeManager* PetNodeManager::create(std::function<bool()> letPetArrive) {
 
 PetNodeManager::PetNodeManager(std::function<bool()> letPetArrive) : m_letPetArrive(std::move(letPetArrive)) {
     for (const UseTimes& pet : petCreateTimes()) {
-        m_understudies.emplace_back(Pet::createByTag(pet.tag, Pet::EyePictures::Later));
+        m_understudies.emplace_back(Pet::createByTag(pet.tag, Pet::EyePictures::Later, Pet::Resolution::Half));
     }
 }
 

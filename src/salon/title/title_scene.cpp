@@ -127,7 +127,8 @@ void P031::addPets() {
     KZLayer* roleLayer = getSceneLayout()->getSubLayer("roleLayer");
     for (int tag = 1; roleLayer && tag <= kPetCount; ++tag) {
         const Node* place = getSceneLayout()->getSubNode(strFormat("pet_%d", tag));
-        Pet* pet = place ? Pet::createByTag(tag) : nullptr;
+        // They stand at under half their size, where the smaller pictures look the same.
+        Pet* pet = place ? Pet::createByTag(tag, Pet::EyePictures::Now, Pet::Resolution::Half) : nullptr;
         if (!pet) {
             continue;
         }

@@ -1,5 +1,9 @@
 #include "shell/analytics/saved_counters.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "shell/analytics/umeng_message.h"
 #include "shell/state/game_util.h"
 
@@ -16,7 +20,10 @@ std::string CountsRef::getFullKey(const std::string& key) {
 }
 
 void CountsRef::addRef(int count) {
-    m_ref += count;
+    // A count read from a settings file may be anything; it stops at the ends of an int.
+    m_ref = static_cast<int>(std::clamp(static_cast<std::int64_t>(m_ref) + count,
+                                        std::int64_t{std::numeric_limits<int>::min()},
+                                        std::int64_t{std::numeric_limits<int>::max()}));
     GameUtil::getInstance()->saveXmlInt(getFullKey(m_refKey), m_ref);
 }
 

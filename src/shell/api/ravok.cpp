@@ -11,6 +11,7 @@
 #include "platform/render/gl_device.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
+#include "shell/loading/loading.h"
 #include "shell/startup/startup_hooks.h"
 #include "toolkit/host/host.h"
 #include "toolkit/skeleton/kz_skeleton_data_cache.h"
@@ -131,6 +132,7 @@ void ravok_stop() {
     TextureCache::instance().removeAllTextures();
     AudioEngine::instance().closeDevice();
     s_game.reset();
+    Loading::clearFailure();
 }
 
 RavokArea ravok_resize(int width, int height) {
@@ -153,6 +155,10 @@ RavokFrame ravok_frame() {
     }
     director.runFrame();
     return RAVOK_FRAME_DRAWN;
+}
+
+const char* ravok_failure() {
+    return Loading::getFailure().empty() ? nullptr : Loading::getFailure().c_str();
 }
 
 void ravok_touch(RavokTouchPhase phase, int64_t finger, float x, float y) {

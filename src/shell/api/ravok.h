@@ -90,6 +90,9 @@ RAVOK_API void ravok_stop(void);
 RAVOK_API RavokArea ravok_resize(int width, int height);
 /* Advances the game to the present and draws it. */
 RAVOK_API RavokFrame ravok_frame(void);
+/* Why the game ended by itself, when it cannot go on: a sentence for the player or the person who installed it, and
+ * null when the player or the host ended it. Valid until ravok_stop. */
+RAVOK_API const char* ravok_failure(void);
 
 /* A finger, known by any number that the host likes, at a position in pixels from the surface's top left corner.
  * Every touch that began must end or be cancelled. */

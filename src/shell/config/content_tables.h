@@ -35,8 +35,8 @@ struct DecorateLevelTemplate {
 /// The salon's decoration places, "DP001" to "DP020".
 struct DecoratePosTemplate {
     std::string key;
-    std::string decorationIds; ///< The layout's nodes that show the place.
-    std::string nodeName;      ///< The folder of its pictures.
+    std::string nodeName;      ///< The layout's nodes that show the place.
+    std::string decorationIds; ///< The decoration that stands there, which names the folder of its pictures.
 
     static void InitData();
 };

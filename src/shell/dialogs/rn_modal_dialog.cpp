@@ -5,7 +5,6 @@
 #include "platform/scene/director.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/rn_toolbar.h"
-#include "toolkit/utils/kz_utils.h"
 
 namespace ravok {
 namespace {
@@ -22,6 +21,21 @@ constexpr float kStartScale = 0.5f;
 constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kZoomSeconds = 0.5f;
+
+/// The first toolkit node with the tag, searched as `KZUtils::findChildByTag` does: each level before the next.
+KZBase* findToolkitNodeByTag(const Node& node, int tag) {
+    for (Node* child : node.getChildren()) {
+        if (KZBase* found = child->getTag() == tag ? KZBase::convertToKZBase(child) : nullptr) {
+            return found;
+        }
+    }
+    for (const Node* child : node.getChildren()) {
+        if (KZBase* found = findToolkitNodeByTag(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -139,7 +153,7 @@ void RNModalDialog::onDialogShown() {
 
 KZBase* RNModalDialog::findClosingButton() const {
     for (const int tag : {RNToolbar::kBackButtonTag, RNToolbar::kCloseButtonTag}) {
-        if (KZBase* button = convertToKZBase(KZUtils::findChildByTag(m_contentNode, tag))) {
+        if (KZBase* button = findToolkitNodeByTag(*m_contentNode, tag)) {
             return button;
         }
     }

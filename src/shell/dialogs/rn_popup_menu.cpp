@@ -183,11 +183,11 @@ void RNPopupMenu::closeRow(const Row& row, bool animated) {
     }
     int zOrder = main->getLocalZOrder();
     for (const int tag : row.tags) {
-        --zOrder;
         KZButton* button = getButtonByTag(tag);
         if (!button) {
             continue;
         }
+        --zOrder;
         const auto fixedAt = std::ranges::find(row.fixedTags, tag);
         const bool fixed = fixedAt != row.fixedTags.end();
         const float steps = fixed ? static_cast<float>(fixedAt - row.fixedTags.begin() + 1) : 0.f;

@@ -124,9 +124,10 @@ void RNSnapshotLayer::show(Texture* texture, bool flash) {
 bool RNSnapshotLayer::hasFrame() {
     // The frame is as large as the screen and seldom shown, so every scene that can show it waits until it does.
     if (m_frame->getContentSize().isEmpty() && m_frame->initWithFile("snapshotBg.png")) {
+        // A scale that the scene has set already stays.
         const Size visible = Director::instance().getVisibleSize();
-        m_scaleToWidth = visible.width / m_frame->getContentSize().width;
-        m_scaleToHeight = visible.height / m_frame->getContentSize().height;
+        m_scaleToWidth = m_scaleToWidth.value_or(visible.width / m_frame->getContentSize().width);
+        m_scaleToHeight = m_scaleToHeight.value_or(visible.height / m_frame->getContentSize().height);
     }
     return !m_frame->getContentSize().isEmpty();
 }
@@ -134,11 +135,13 @@ bool RNSnapshotLayer::hasFrame() {
 void RNSnapshotLayer::layOutFrame(bool portrait) {
     const Size frame = m_frame->getContentSize();
     const float aspect = m_picture->getContentSize().width / m_picture->getContentSize().height;
+    // Both are set once the frame has been read.
+    const float toWidth = m_scaleToWidth.value_or(1.f);
+    const float toHeight = m_scaleToHeight.value_or(1.f);
     if (portrait) {
-        m_frame->setScale(m_scaleToWidth, (frame.width * m_scaleToWidth / aspect - kPortraitTrimPoints) / frame.height);
+        m_frame->setScale(toWidth, (frame.width * toWidth / aspect - kPortraitTrimPoints) / frame.height);
     } else {
-        m_frame->setScale((frame.height * m_scaleToHeight * aspect - kLandscapeTrimPoints) / frame.width,
-                          m_scaleToHeight);
+        m_frame->setScale((frame.height * toHeight * aspect - kLandscapeTrimPoints) / frame.width, toHeight);
     }
     m_frame->setPosition(Director::instance().getWinSize().centre());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
     void hide(bool notifyClose);
 
     void setOnButtonClick(TouchCallback callback) { m_onButtonClick = std::move(callback); }
-    /// The frame's x scale in a portrait window, and its y scale in a landscape one.
+    /// The frame's x scale in a portrait window, and its y scale in a landscape one. Without them the frame fills the
+    /// visible area.
     void setScaleToWidth(float scale) { m_scaleToWidth = scale; }
     void setScaleToHeight(float scale) { m_scaleToHeight = scale; }
     Sprite* getSnapshotSprite() const { return m_picture; }
@@ -62,8 +64,8 @@ private:
     Sprite* m_picture = nullptr;
     KZButton* m_closeButton = nullptr;
     std::vector<KZButton*> m_buttons;
-    float m_scaleToWidth = 1.f;
-    float m_scaleToHeight = 1.f;
+    std::optional<float> m_scaleToWidth;
+    std::optional<float> m_scaleToHeight;
     bool m_firstEnter = true;
 };
 

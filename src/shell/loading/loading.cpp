@@ -50,7 +50,10 @@ Node* Loading::createNextSceneNode(GameNumber number, void* userData) {
     const PLoader* loader = PLoader::getLoader(number);
     Node* layer = loader ? loader->getCreateSceneSelector()(userData) : nullptr;
     if (!layer) {
-        logError("Loading", "the scene %s could not be built", Common::getGameName(number).c_str());
+        logError("Loading",
+                 number == GameNumber::Title ? "the title %s could not be built, and the game cannot go on without it"
+                                             : "the scene %s could not be built",
+                 Common::getGameName(number).c_str());
     }
     return layer;
 }
@@ -171,8 +174,10 @@ void Loading::createAndShowNextScene() {
     }
     m_nextSceneLayer = createNextSceneNode(m_gameNumber, m_sceneUserData);
     if (!m_nextSceneLayer) {
-        // Rather than leave the child on the loading screen, step back towards the title.
-        if (m_gameNumber != GameNumber::Title) {
+        // Rather than leave the child on the loading screen, step back towards the title, or end when it is the title.
+        if (m_gameNumber == GameNumber::Title) {
+            endRunWithoutTitle();
+        } else {
             gotoScene(m_gameNumber == GameNumber::MainSalon ? GameNumber::Title : GameNumber::MainSalon);
         }
         return;
@@ -186,6 +191,12 @@ void Loading::createAndShowNextScene() {
     } else {
         showNextScene();
     }
+}
+
+void Loading::endRunWithoutTitle() {
+    s_failure = "the title screen could not be built";
+    KZUtils::stopBackgroundMusic();
+    Director::instance().end();
 }
 
 void Loading::checkLoadingFinish() {

@@ -34,6 +34,10 @@ public:
     /// A random pet other than the last one drawn.
     static int getRandomPetTag();
 
+    /// Why the run had to end: empty unless a scene that the game cannot go on without could not be built.
+    static const std::string& getFailure() { return s_failure; }
+    static void clearFailure() { s_failure.clear(); }
+
     bool init(GameNumber number, void* userData, Phase phase);
     void onEnterTransitionDidFinish() override;
 
@@ -52,6 +56,8 @@ private:
     void createAndShowNextScene();
     void checkLoadingFinish();
     void showNextScene();
+    /// The title is where every other way back leads, so without it the run can only end.
+    static void endRunWithoutTitle();
 
     // The two looks (loading_looks.cpp)
     void prepareLook();
@@ -86,6 +92,8 @@ private:
     int m_petTag = 1;
     int m_currentSkin = 0;
     std::vector<int> m_otherSkins;
+
+    static inline std::string s_failure;
 };
 
 } // namespace ravok

@@ -11,6 +11,7 @@
 #include "toolkit/layout/kz_action_timeline.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/layout/kz_layer_json_preload.h"
+#include "toolkit/skeleton/kz_skeleton_data_cache.h"
 #include "toolkit/utils/kz_utils.h"
 
 // Whatever is missing from a look, the next scene still comes: every way out of here sets `m_ready`.
@@ -121,7 +122,17 @@ void Loading::loading02Animation() {
 }
 
 void Loading::loading02Handle(KZSkeletonAnimation* placeholder) {
-    m_pet = Pet::createByTag(m_petTag);
+    // Unless the screen is very large, it runs small enough for half the resolution to look the same. The old scene
+    // still holds its pictures, so those that it has are taken: that way the switch neither waits for a picture nor
+    // keeps a second one.
+    const auto isLoaded = [this](Pet::Resolution resolution) {
+        const std::string file = Pet::getSkeletonFile(m_petTag, resolution) + ".json";
+        return KZSkeletonDataCache::getInstance()->getSkeletonData(file) != nullptr;
+    };
+    const bool takesFull = !Pet::looksTheSameAtHalf(placeholder->getSavedScaleY()) ||
+                           (isLoaded(Pet::Resolution::Full) && !isLoaded(Pet::Resolution::Half));
+    m_pet =
+        Pet::createByTag(m_petTag, Pet::EyePictures::Now, takesFull ? Pet::Resolution::Full : Pet::Resolution::Half);
     if (m_pet) {
         placeholder->getParent()->addChild(m_pet, placeholder->getLocalZOrder());
         m_pet->setPosition(placeholder->getSavedPosition());

@@ -68,7 +68,7 @@ public:
     // Layouts and layers. Each is null until it is made; the title has no menu, snapshot viewer or banner strip.
 
     /// Builds the scene's layout, centred. Later calls do nothing.
-    void initSceneJson(const std::string& file);
+    virtual void initSceneJson(const std::string& file);
     void initCommonJson(const std::string& file);
     KZLayerJson* getSceneLayout() const { return m_sceneLayout; }
     KZLayerJson* getCommonLayout() const { return m_commonLayout; }
@@ -83,9 +83,9 @@ public:
 
     // The course of a game (p_base.cpp)
 
-    void playGameBgMusic();
+    virtual void playGameBgMusic();
     /// Scenes call this when their intro has ended.
-    void gameIntroFinish();
+    virtual void gameIntroFinish();
     /// An override calls the base first.
     virtual void startGame();
     virtual void pauseGame() {}
@@ -102,12 +102,12 @@ public:
     void addEndParticleSystem(Vec2 position);
     void gotoMainScene();
 
-    void umengGameEnter();
-    void umengGameBackExit();
-    void umengGameFinish();
-    void houseGameFinish() { umengGameFinish(); }
-    void dressGameFinish() { umengGameFinish(); }
-    void allGameFinish();
+    virtual void umengGameEnter();
+    virtual void umengGameBackExit();
+    virtual void umengGameFinish();
+    virtual void houseGameFinish() { umengGameFinish(); }
+    virtual void dressGameFinish() { umengGameFinish(); }
+    virtual void allGameFinish();
 
     // The back button (p_base_back.cpp). The back key presses it too.
 
@@ -145,17 +145,17 @@ public:
 
     // The pop-up menu and the info dialog (p_base_menu.cpp)
 
-    void initPopupMenu();
+    virtual void initPopupMenu();
     virtual bool canOpenPopUpMenu() { return true; }
-    void onPopupMenuClick(Node* node, KZTouchEvent* event);
-    void showInfoDialog();
+    virtual void onPopupMenuClick(Node* node, KZTouchEvent* event);
+    virtual void showInfoDialog();
 
     // Snapshots (p_base_snapshot.cpp)
 
-    void initSnapshot();
+    virtual void initSnapshot();
     /// Photographs the scene, or with a file that picture, and offers to keep it.
-    void showSnapshot(const std::string& imageFile = {});
-    void onSnapshotClick(Node* node, KZTouchEvent* event);
+    virtual void showSnapshot(const std::string& imageFile = {});
+    virtual void onSnapshotClick(Node* node, KZTouchEvent* event);
     /// Just before and just after the picture is taken.
     virtual void onSnapshotBefore();
     virtual void onSnapshotAfter() {}
@@ -163,12 +163,12 @@ public:
 
     // Room for the host's banner (p_base_banner.cpp)
 
-    void initAdsBanner();
-    void showGameAds();
+    virtual void initAdsBanner();
+    virtual void showGameAds();
     /// Moves the strip and the UI layer on its side when the banner has come or gone.
     void refreshAdBanner(float seconds);
     bool isBannerShown() const { return m_bannerShown; }
-    Vec2 getTopLayerPosDistanceSavePos() const;
+    virtual Vec2 getTopLayerPosDistanceSavePos() const;
     /// Called twenty times a second, for scenes whose own UI follows the top layer.
     virtual void refreshUIPos(float /*dt*/) {}
 

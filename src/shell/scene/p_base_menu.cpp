@@ -1,3 +1,4 @@
+#include "platform/core/strings.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scene.h"
@@ -35,8 +36,10 @@ void openMakersPage() {
 }
 
 void sendFeedback() {
-    KZUtils::callaction_void(HostAction::SendEmail, Common::getSetting("EMAIL_FEEDBACK") +
-                                                        KZUtils::callaction_retstr(HostAction::DeviceInformation));
+    // The address, and a subject that ends where the version goes.
+    std::vector<std::string> mail = split(Common::getSetting("EMAIL_FEEDBACK"), "|");
+    mail.resize(2);
+    KZUtils::sendEMail(mail[0], mail[1] + KZUtils::callaction_retstr(HostAction::DeviceInformation), {}, {});
 }
 
 void askForRating() {

@@ -1,3 +1,4 @@
+#include "platform/core/strings.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/color_layer.h"
 #include "shell/common.h"
@@ -26,9 +27,11 @@ std::string saveForSharing() {
 }
 
 void sendByEmail() {
-    std::string mail = Common::getSetting("EMAIL_SHARE");
-    KZUtils::replaceAll(mail, "%s", Common::getSetting("THIS_APP_STORE_URL_LONG"));
-    KZUtils::callaction_void(HostAction::SendEmail, mail + saveForSharing());
+    // No address, a subject, and a body with a place for the store's page.
+    std::vector<std::string> mail = split(Common::getSetting("EMAIL_SHARE"), "|");
+    mail.resize(3);
+    KZUtils::replaceAll(mail[2], "%s", Common::getSetting("THIS_APP_STORE_URL_LONG"));
+    KZUtils::sendEMail(mail[0], mail[1], mail[2], saveForSharing());
 }
 
 } // namespace

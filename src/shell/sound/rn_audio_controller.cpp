@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/action/scheduler.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "shell/config/config_data_template.h"
 #include "toolkit/utils/kz_utils.h"
@@ -136,6 +137,11 @@ void RNAudioControllerT<Row>::preloadOne(const std::string& key) {
         return;
     }
     getFreeConParam(key);
+    if (row->files.empty()) {
+        // A row that names no file is as silent as one whose file is missing, and said as plainly.
+        logDebug("KZUtils", "WARNING addEffect: Not found sound file for %s", key.c_str());
+        logMissing("sound", key);
+    }
     for (const std::string& file : row->files) {
         if (++m_fileRefMap[file] == 1) {
             KZUtils::addEffect(file);

@@ -33,7 +33,6 @@ public:
     /// outside it. An unknown name drops nothing.
     void removeOtherAnimationTimeline(const std::string& name, bool framesOnly);
 
-    bool isDone() const { return !isPlaying(); }
     /// In seconds: of the named range (0 if there is none), or with no name of the whole animation.
     float getAnimationDuration(const std::string& name = {}) const;
 

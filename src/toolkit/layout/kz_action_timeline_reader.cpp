@@ -19,7 +19,7 @@ KeyFrame readPositionFrame(const Json& json) {
 }
 
 KeyFrame readVisibleFrame(const Json& json) {
-    return {.number = json.getBool("Value", true)};
+    return {.number = Json_getBool(json, "Value", true)};
 }
 
 KeyFrame readColorFrame(const Json& json) {
@@ -99,7 +99,7 @@ std::optional<Timeline> readTimeline(const Json& json) {
     for (const Json& frameJson : json["Frames"]) {
         KeyFrame& frame = frames.emplace_back(format->readFrame(frameJson));
         frame.index = frameJson.getInt("FrameIndex");
-        frame.tween = frameJson.getBool("Tween", true);
+        frame.tween = Json_getBool(frameJson, "Tween", true);
         readFrameEasingData(frame, frameJson);
     }
     return Timeline(json.getInt("ActionTag"), format->property, std::move(frames));

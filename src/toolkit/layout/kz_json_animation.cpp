@@ -37,7 +37,8 @@ Action* readJsonNodeAnimationFrame(const Node& node, const Json& frame, float se
 
 } // namespace
 
-KZJsonAnimation::KZJsonAnimation(const Json& json, const KZLayerJson& layout) : m_loop(json.getBool("loop")) {
+KZJsonAnimation::KZJsonAnimation(const Json& json, const KZLayerJson& layout)
+    : m_loop(Json_getBool(json, "loop", false)) {
     for (const Json& track : json["actionnodelist"]) {
         if (Node* node = track.has("name") ? layout.findSubNode(track.getString("name")) : nullptr) {
             readJsonNodeAnimation(*node, track, json.getFloat("unittime", kDefaultUnitSeconds));

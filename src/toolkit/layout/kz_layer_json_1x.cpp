@@ -43,7 +43,7 @@ Size readSize(const Json& options) {
 }
 
 bool hasOwnSize(const Json& options) {
-    return !options.getBool("ignoreSize", true);
+    return !Json_getBool(options, "ignoreSize", true);
 }
 
 void readTintAndSize(const Json& options, Node& node) {
@@ -55,14 +55,14 @@ void readTintAndSize(const Json& options, Node& node) {
 }
 
 void readPictureOptions(const Json& options, KZSprite& sprite) {
-    sprite.setFlippedX(options.getBool("flipX"));
-    sprite.setFlippedY(options.getBool("flipY"));
+    sprite.setFlippedX(Json_getBool(options, "flipX", false));
+    sprite.setFlippedY(Json_getBool(options, "flipY", false));
     readTintAndSize(options, sprite);
 }
 
 void readPanelOptions(const Json& options, KZLayer& panel) {
     panel.setContentSize(readSize(options));
-    if (options.getBool("clipAble")) {
+    if (Json_getBool(options, "clipAble", false)) {
         panel.setClipArea({{}, readSize(options)}, false);
     }
 }
@@ -98,7 +98,7 @@ void readGeneralOptions(const Json& options, Node& node) {
     node.setAnchorPoint({options.getFloat("anchorPointX", 0.5f), options.getFloat("anchorPointY", 0.5f)});
     node.setRotation(options.getFloat("rotation"));
     node.setTag(options.getInt("tag"));
-    node.setVisible(options.getBool("visible", true));
+    node.setVisible(Json_getBool(options, "visible", true));
 }
 
 } // namespace
@@ -222,7 +222,7 @@ Node* KZLayerJson1x::createScrollLayer(const Json& options, JsonNodeType type) {
         return nullptr;
     }
     scroll->setContentSize(readSize(options));
-    if (options.getBool("editorClipAble")) {
+    if (Json_getBool(options, "editorClipAble", false)) {
         scroll->setClipArea({}, false);
     }
     scroll->setPageMode(type == JsonNodeType::PageView);
@@ -244,7 +244,7 @@ Node* KZLayerJson1x::createSkeleton(const Json& options) {
         skeleton->setSkin(skin);
     }
     if (const std::string animation = properties->getString("Animation"); !animation.empty()) {
-        skeleton->playAnimation(animation, properties->getBool("AniLoop"));
+        skeleton->playAnimation(animation, Json_getBool(*properties, "AniLoop", false));
     }
     return skeleton;
 }

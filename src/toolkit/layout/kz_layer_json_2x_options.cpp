@@ -46,7 +46,7 @@ void readJsonNodeOptionsGeneral(const Json& json, Node& node, JsonNodeType type)
     if (type != JsonNodeType::Label) {
         node.setColor(parseJsonColor(json["CColor"]));
     }
-    node.setVisible(json.getBool("VisibleForFrame", true));
+    node.setVisible(Json_getBool(json, "VisibleForFrame", true));
     node.setOpacity(getChannel(json, "Alpha"));
     KZActionTimeline::setActionTagOf(&node, json.getInt("ActionTag"));
 
@@ -91,7 +91,7 @@ Node* createImageBackground(const Json& json, const Size& size) {
         return nullptr;
     }
     Sprite* background = nullptr;
-    if (!json.getBool("Scale9Enable")) {
+    if (!Json_getBool(json, "Scale9Enable", false)) {
         background = Sprite::create(file);
     } else if (NineSliceSprite* sliced = NineSliceSprite::create(file)) {
         sliced->setContentSize(size);
@@ -114,7 +114,7 @@ Node* readJsonNodeOptionsLayer(const Json& json, Node* node) {
     if (givenSize) {
         layer->setContentSize(size);
     }
-    if (json.getBool("ClipAble")) {
+    if (Json_getBool(json, "ClipAble", false)) {
         layer->setClipArea({{}, size}, false);
     }
     for (Node* background : {createColorBackground(json, size), createImageBackground(json, size)}) {
@@ -128,18 +128,18 @@ Node* readJsonNodeOptionsLayer(const Json& json, Node* node) {
 }
 
 Node* readJsonNodeOptionsSprite(const Json& json, Node* node) {
-    if (json.getBool("EditorOnly")) {
+    if (Json_getBool(json, "EditorOnly", false)) {
         return nullptr;
     }
-    if (json.getBool("LayoutOnly")) {
+    if (Json_getBool(json, "LayoutOnly", false)) {
         return Node::create();
     }
     if (auto* sprite = dynamic_cast<KZSprite*>(node)) {
         if (const std::string file = parseJsonFilePath(json["FileData"]); !file.empty()) {
             sprite->initWithFile(file, true);
         }
-        sprite->setFlippedX(json.getBool("FlipX"));
-        sprite->setFlippedY(json.getBool("FlipY"));
+        sprite->setFlippedX(Json_getBool(json, "FlipX", false));
+        sprite->setFlippedY(Json_getBool(json, "FlipY", false));
         sprite->setBlendFunc(parseJsonBlendFunc(json["BlendFunc"]));
     }
     return node;
@@ -151,7 +151,7 @@ Node* readJsonNodeOptionsImageView(const Json& json, Node* node) {
         if (const auto size = parseJsonSize(json["Size"])) {
             view->setContentSize(*size);
         }
-        if (json.getBool("Scale9Enable")) {
+        if (Json_getBool(json, "Scale9Enable", false)) {
             view->setCapInsets(readCapInsets(json));
             view->setScale9Enabled(true);
         }
@@ -194,7 +194,7 @@ Node* readJsonNodeOptionsButton(const Json& json, Node* node) {
         button->setTitleFontSize(fontSize);
         button->setTitleColor(color);
     }
-    button->setEnabled(json.getBool("DisplayState", true), true);
+    button->setEnabled(Json_getBool(json, "DisplayState", true), true);
     return button;
 }
 
@@ -204,18 +204,18 @@ Node* readJsonNodeOptionsLabel(const Json& json, Node* node) {
         return node;
     }
     TextStyle style = label->getStyle();
-    if (json.getBool("IsCustomSize")) {
+    if (Json_getBool(json, "IsCustomSize", false)) {
         style.dimensions = parseJsonSize(json["Size"]).value_or(style.dimensions);
     }
     style.hAlignment = parseJsonTextHAlignment(json["HorizontalAlignmentType"]);
     style.vAlignment = parseJsonTextVAlignment(json["VerticalAlignmentType"]);
     style.fontSize = static_cast<float>(json.getInt("FontSize", kDefaultFontSize));
     style.fontFile = parseJsonFilePath(json["FontResource"]);
-    if (!style.fontFile.empty() && json.getBool("OutlineEnabled")) {
+    if (!style.fontFile.empty() && Json_getBool(json, "OutlineEnabled", false)) {
         style.outlineColor = Color4::from(parseJsonColor(json["OutlineColor"]));
         style.outlineWidth = json.getFloat("OutlineSize", 1.f);
     }
-    if (json.getBool("ShadowEnabled")) {
+    if (Json_getBool(json, "ShadowEnabled", false)) {
         style.shadowColor = Color4::from(parseJsonColor(json["ShadowColor"]));
         style.shadowOffset = {json.getFloat("ShadowOffsetX", 2.f), json.getFloat("ShadowOffsetY", -2.f)};
     }
@@ -287,10 +287,10 @@ Node* KZLayerJson2x::readOptionsOfKind(const Json& json, Node* node, JsonNodeTyp
 }
 
 Node* KZLayerJson2x::readJsonNodeOptionsSkeleton(const Json& json, const std::string& name) {
-    if (json.getBool("EditorOnly")) {
+    if (Json_getBool(json, "EditorOnly", false)) {
         return nullptr;
     }
-    if (json.getBool("LayoutOnly")) {
+    if (Json_getBool(json, "LayoutOnly", false)) {
         return Node::create();
     }
     const std::string file = parseJsonFilePath(json["JsonFile"]);
@@ -300,8 +300,8 @@ Node* KZLayerJson2x::readJsonNodeOptionsSkeleton(const Json& json, const std::st
             skeleton->setSkin(skin);
         }
         if (const std::string animation = json.getString("Animation");
-            !animation.empty() && json.getBool("AutoPlay", true)) {
-            skeleton->playAnimation(animation, json.getBool("Loop", true));
+            !animation.empty() && Json_getBool(json, "AutoPlay", true)) {
+            skeleton->playAnimation(animation, Json_getBool(json, "Loop", true));
         }
     }
     return node;

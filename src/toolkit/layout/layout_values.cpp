@@ -13,6 +13,11 @@ Vec2 parseScalePair(const Json& item, float fallback) {
 
 } // namespace
 
+bool Json_getBool(const Json& json, std::string_view key, bool fallback) {
+    const Json* member = json.find(key);
+    return member ? member->isBool() && member->asBool() : fallback;
+}
+
 float Json_getFloatRound2(const Json& json, const char* key, float fallback) {
     // In binary, 0.29 times 100 is a hair under 29: without the nudge a value of two decimals would lose a hundredth.
     constexpr double kNudge = 1e-6;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
@@ -14,6 +15,9 @@ class Json;
 
 // How the newer layout files write their values. Each parser takes the member that holds the value, and gives the
 // default for a missing one.
+
+/// The fallback for a missing member; otherwise true only for the literal true, so that 1 or "true" are false.
+bool Json_getBool(const Json& json, std::string_view key, bool fallback);
 
 /// Cut to two decimals, towards zero.
 float Json_getFloatRound2(const Json& json, const char* key, float fallback = 0.f);

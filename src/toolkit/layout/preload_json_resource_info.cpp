@@ -15,7 +15,7 @@ void KZLayerJson2x::parseJsonPreloadNode(const Json& json, PreloadJsonResourceIn
     const JsonNodeType type = getJsonNodeType(json);
     const auto path = [&](const char* key) { return parseJsonFilePath(json[key]); };
     const bool mayBePlaceholder = type == JsonNodeType::Sprite || type == JsonNodeType::Skeleton;
-    if (mayBePlaceholder && (json.getBool("EditorOnly") || json.getBool("LayoutOnly"))) {
+    if (mayBePlaceholder && (Json_getBool(json, "EditorOnly", false) || Json_getBool(json, "LayoutOnly", false))) {
         return;
     }
     switch (type) {

@@ -1,5 +1,7 @@
 #include "toolkit/skeleton/kz_skeleton_animation.h"
 
+#include <utility>
+
 #include "platform/render/program.h"
 #include "platform/skeleton/atlas.h"
 #include "platform/skeleton/skeleton_reader.h"
@@ -135,8 +137,16 @@ const std::string* KZSkeletonAnimation::getEvent(const std::string& name) const 
 }
 
 float KZSkeletonAnimation::getAnimationEventTime(const std::string& animation, const std::string& event,
-                                                 const char* text) const {
-    if (const SkeletonAnimation* found = requireAnimation(animation)) {
+                                                 const char* text, int timelineIndex) const {
+    const SkeletonAnimation* found = requireAnimation(animation);
+    if (found && timelineIndex != -1) {
+        const std::size_t eventTimeline =
+            found->channels.size() + found->attachmentChannels.size() + (found->drawOrders.empty() ? 0 : 1);
+        if (std::cmp_not_equal(timelineIndex, eventTimeline)) {
+            found = nullptr;
+        }
+    }
+    if (found) {
         for (const SkeletonEvent& key : found->events) {
             if (key.name == event && (!text || key.text == text)) {
                 return key.time;

@@ -74,9 +74,11 @@ public:
     // Quiet: null when the skeleton has no such animation or event.
     const SkeletonAnimation* getAnimation(const std::string& name) const;
     const std::string* getEvent(const std::string& name) const;
-    /// When the animation first fires the event (with that text, if one is given); -1 for never.
-    float getAnimationEventTime(const std::string& animation, const std::string& event,
-                                const char* text = nullptr) const;
+    /// When the animation first fires the event (with that text, if one is given); -1 for never. A timeline index
+    /// other than -1 looks only in that timeline of the animation: its channels, its attachment channels and its draw
+    /// order come first, one timeline each, and its events last, in one timeline.
+    float getAnimationEventTime(const std::string& animation, const std::string& event, const char* text = nullptr,
+                                int timelineIndex = -1) const;
 
     // Where slots and bones are. A slot is where its bone is.
 
@@ -113,6 +115,9 @@ public:
     void clearSlotTexture(const std::string& slot);
     /// Empties the slot only if it shows a picture set by `setSlotTexture`.
     void disposeSlotAttachment(const std::string& slot);
+    /// The atlas of a slot picture: one region, "kzattachment", the whole image of that size. Flipped, it is upside
+    /// down.
+    static std::string slotAtlasText(const std::string& image, const std::string& pixelFormat, Size size, bool flipped);
     /// Overwrites an attachment's pixels in its atlas page, for every node that shows them: with an image of exactly
     /// their size, or with transparency. An empty `attachment` is the one that the slot shows, or else its setup one.
     bool setSlotAttachmentTexture(const std::string& slot, const std::string& attachment, const Image* image);

@@ -14,16 +14,17 @@ namespace {
 constexpr const char* kRegionName = "kzattachment";
 constexpr const char* kTemporaryTextureName = "_slotTextureKey_";
 
-/// An atlas whose one region is the whole image.
-std::string atlasText(const std::string& image, const std::string& pixelFormat, Size size, bool flipped) {
-    const std::string width = strFormat("%d.000000", static_cast<int>(size.width));
-    const std::string height = strFormat("%d.000000", static_cast<int>(size.height));
-    return "\n" + image + "\nformat: " + pixelFormat + "\nfilter: Linear,Linear\nrepeat: none\n" + kRegionName +
-           "\n  rotate: false\n  xy: 0, 0\n  size: " + width + ", " + height + "\n  orig: " + width +
-           (flipped ? ", -" : ", ") + height + "\n  offset: 0, " + (flipped ? "-" + height : "0") + "\n  index: -1\n";
-}
-
 } // namespace
+
+std::string KZSkeletonAnimation::slotAtlasText(const std::string& image, const std::string& pixelFormat, Size size,
+                                               bool flipped) {
+    const std::string width = strFormat("%f", static_cast<double>(size.width));
+    const std::string height = strFormat("%f", static_cast<double>(size.height));
+    const std::string shownHeight = strFormat("%f", static_cast<double>(flipped ? -size.height : size.height));
+    return "\n" + image + "\nformat: " + pixelFormat + "\nfilter: Linear,Linear\nrepeat: none\n" + kRegionName +
+           "\n  rotate: false\n  xy: 0, 0\n  size: " + width + ", " + height + "\n  orig: " + width + ", " +
+           shownHeight + "\n  offset: 0, " + (flipped ? shownHeight : "0") + "\n  index: -1\n";
+}
 
 void KZSkeletonAnimation::setSlotTexture(const std::string& slot, const std::string& image,
                                          const std::string& pixelFormat, bool flipped) {
@@ -50,7 +51,7 @@ void KZSkeletonAnimation::setSlotTexture(const std::string& slot, const std::str
         logMissing("setup picture of slot", slot);
         return;
     }
-    std::shared_ptr<Atlas> atlas = Atlas::parse(atlasText(image, pixelFormat, texture->size(), flipped), "", image);
+    std::shared_ptr<Atlas> atlas = Atlas::parse(slotAtlasText(image, pixelFormat, texture->size(), flipped), "", image);
     const AtlasRegion* region = atlas ? atlas->findRegion(kRegionName) : nullptr;
     if (!region || !atlas->attachTextures(KZNamedTextures::loadPage)) {
         return;

@@ -70,11 +70,14 @@ void KZSpriteImageView::refreshScale9Sprite() {
     }
 }
 
-void KZSpriteImageView::draw(Renderer& renderer, const Affine& nodeToWorld) {
-    KZSprite::draw(renderer, nodeToWorld);
-    // The picture is drawn next, the way this node was asked to look.
-    m_picture->setBlendFunc(getBlendFunc());
-    m_picture->setProgram(getProgram());
+void KZSpriteImageView::setBlendFunc(BlendFunc blend) {
+    KZSprite::setBlendFunc(blend);
+    m_picture->setBlendFunc(blend);
+}
+
+void KZSpriteImageView::setProgram(Program* program) {
+    KZSprite::setProgram(program);
+    m_picture->setProgram(program);
 }
 
 KZBase* KZSpriteImageView::clone(bool copyAll, bool cloneOthers) {

@@ -26,8 +26,11 @@ public:
     void keepContentSize(bool keep) { m_keepsSize = keep; }
     void setContentSize(const Size& size) override;
 
+    /// The picture is drawn the way this node is asked to look.
+    void setBlendFunc(BlendFunc blend) override;
+    void setProgram(Program* program) override;
+
     KZBase* clone(bool copyAll, bool cloneOthers) override;
-    void draw(Renderer& renderer, const Affine& nodeToWorld) override;
 
 private:
     bool showImage(Texture* texture, const Rect& rect) override;

@@ -346,6 +346,9 @@ protected:
 private:
     static constexpr Color3 kPressedGray{166, 166, 166};
 
+    /// Ends the touch in the first tick of a frame after `askedInFrame`.
+    void scheduleEndedTouch(const Touch& last, std::uint64_t askedInFrame);
+
     struct Callbacks {
         TouchPredicate touchAble, willMoveTo;
         TouchCallback click, doubleClick, moving, moveEnded, touchEnded, touchCancelled;

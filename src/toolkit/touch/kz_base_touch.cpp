@@ -4,6 +4,7 @@
 
 #include "platform/action/scheduler.h"
 #include "platform/core/log.h"
+#include "platform/scene/director.h"
 #include "platform/scene/node.h"
 #include "toolkit/touch/kz_base.h"
 #include "toolkit/utils/kz_utils.h"
@@ -184,7 +185,17 @@ void KZBase::endThisTouch(const Touch& touch) {
     m_knownToScheduler = true;
     Touch last = touch;
     last.id = m_touch.id;
-    Scheduler::instance().scheduleOnce(this, kEndTouchKey, 0.f, [this, last] {
+    scheduleEndedTouch(last, Director::instance().getTotalFrames());
+}
+
+void KZBase::scheduleEndedTouch(const Touch& last, std::uint64_t askedInFrame) {
+    // Touches are delivered before the frame's timers, so one asked for by a touch callback would otherwise end in
+    // the same frame; one asked for by a timer already waits for the next tick.
+    Scheduler::instance().scheduleOnce(this, kEndTouchKey, 0.f, [this, last, askedInFrame] {
+        if (Director::instance().getTotalFrames() == askedInFrame) {
+            scheduleEndedTouch(last, askedInFrame);
+            return;
+        }
         const RefPtr<Node> alive = &m_node;
         m_touch.endedByCode = false;
         touchEnded(last);

@@ -27,9 +27,13 @@ float pixelsPerPoint() {
     return Director::instance().getPixelsPerPoint();
 }
 
-/// `cropped` is how much of the design area lies beyond the screen's edge on each side.
-int designToPixels(float coordinate, float cropped, KZAlignment alignment) {
-    const float scale = pixelsPerPoint();
+float pixelsPerPointY() {
+    return Director::instance().getPixelsPerPointY();
+}
+
+/// `cropped` is how much of the design area lies beyond the screen's edge on each side, and `scale` the pixels per
+/// point along that axis.
+int designToPixels(float coordinate, float cropped, float scale, KZAlignment alignment) {
     const float sides = alignment == KZAlignment::LeftOrBottom ? 0.f : alignment == KZAlignment::Plain ? 1.f : 2.f;
     return static_cast<int>(coordinate * scale - sides * cropped * scale);
 }
@@ -110,11 +114,11 @@ void KZUtils::showScene(Scene* scene, float fadeSeconds) {
 }
 
 int KZUtils::design2RuntimeX(float x, KZAlignment alignment) {
-    return designToPixels(x, Director::instance().getVisibleOrigin().x, alignment);
+    return designToPixels(x, Director::instance().getVisibleOrigin().x, pixelsPerPoint(), alignment);
 }
 
 int KZUtils::design2RuntimeY(float y, KZAlignment alignment) {
-    return designToPixels(y, Director::instance().getVisibleOrigin().y, alignment);
+    return designToPixels(y, Director::instance().getVisibleOrigin().y, pixelsPerPointY(), alignment);
 }
 
 int KZUtils::design2RuntimeW(float width) {
@@ -122,7 +126,7 @@ int KZUtils::design2RuntimeW(float width) {
 }
 
 int KZUtils::design2RuntimeH(float height) {
-    return design2RuntimeW(height);
+    return static_cast<int>(height * pixelsPerPointY());
 }
 
 float KZUtils::runtime2DesignW(float width) {
@@ -130,7 +134,7 @@ float KZUtils::runtime2DesignW(float width) {
 }
 
 float KZUtils::runtime2DesignH(float height) {
-    return runtime2DesignW(height);
+    return height / pixelsPerPointY();
 }
 
 } // namespace ravok

@@ -112,10 +112,13 @@ private:
             }
         }
 
-        AreaGame& workPlace = chooseWorkPlace(salon);
-        PetNode* pet = workPlace.getPetNode();
+        AreaGame* workPlace = chooseWorkPlace(salon);
+        if (!workPlace) {
+            player.fail("the salon has no work place for the games still to play");
+        }
+        PetNode* pet = workPlace->getPetNode();
         if (!pet) {
-            callPet(player, salon, workPlace);
+            callPet(player, salon, *workPlace);
         } else if (pet->atGamePlace() && pet->isEnabled()) {
             // A pet that asks for one game, and not for one that is wished for, is served all the same to free its
             // place.
@@ -127,8 +130,8 @@ private:
         }
     }
 
-    /// One that has a wished-for game; if possible, one that has its pet already.
-    AreaGame& chooseWorkPlace(const P032& salon) const {
+    /// One that has a wished-for game; if possible, one that has its pet already. Null when the salon has none.
+    AreaGame* chooseWorkPlace(const P032& salon) const {
         AreaGame* chosen = nullptr;
         for (const GameNumber game : m_wishes) {
             AreaGame* place = isCareGame(game) ? salon.getAreaManager()->getGameArea(workPlaceOf(game)) : nullptr;
@@ -136,7 +139,7 @@ private:
                 chosen = place;
             }
         }
-        return *chosen;
+        return chosen;
     }
 
     /// The first customer of all is let in and tapped, and goes where it likes. Later ones are called to the place.

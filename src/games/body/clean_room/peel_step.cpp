@@ -1,6 +1,7 @@
 #include "games/body/clean_room/peel_step.h"
 
 #include "framework/nodes/mf_node.h"
+#include "framework/steps/game_common_func.h"
 #include "games/body/clean_room/clean_room_scene.h"
 #include "games/common/stand_in.h"
 #include "platform/action/actions.h"
@@ -14,8 +15,6 @@ namespace ravok {
 namespace {
 
 constexpr Vec2 kFingerOffset{40.f, -30.f};
-constexpr float kFingerBeatSeconds = 0.5f;
-constexpr float kFingerPauseSeconds = 0.2f;
 constexpr float kHintAgainSeconds = 5.f;
 
 int storedPaperNumber() {
@@ -99,13 +98,9 @@ void P015S2::playClickTech(float delaySeconds) {
 
 void P015S2::playClickTechOnce() {
     stopTech();
-    const auto gesture = [this](const char* animation) {
-        return sequence(call([this, animation] { m_finger->playAnimation(animation, true); }),
-                        delay(kFingerBeatSeconds));
-    };
     m_finger->setPosition(MFNode::pos_to_other(m_tapArea, m_finger) + kFingerOffset);
     m_finger->runAction(repeatForever(
-        sequence(show(), gesture("aniTap_01"), gesture("aniTap_03"), hide(), delay(kFingerPauseSeconds))));
+        sequence(show(), GameCommonFunc::fingerPress(m_finger), hide(), delay(GameCommonFunc::kFingerPauseSeconds))));
 }
 
 void P015S2::stopTech() {

@@ -64,9 +64,9 @@ void P010::doTool_Task1_TouchEnded() {
     if (!m_targetNail) {
         m_scissors->stopAllActions();
         m_scissors->restoreSavedPosition(kReturnSeconds);
-        playIdleAni(m_scissors);
     } else if (!m_nails[*m_targetNail].done && !m_scissors->getActionByTag(kTravelTag)) {
-        // The touch missed, and it has sent the hint away.
+        // The touch missed. Its start hid the finger, and locked scissors ignore drags, so without the finger back
+        // nothing would show a child what to tap next.
         playHintFingerTipAni();
     }
 }

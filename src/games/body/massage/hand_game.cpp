@@ -124,8 +124,8 @@ void Game03_08::tipUseTool(bool show) {
 // Earning. The touch area is on only while there is a target that is not full.
 
 void Game03_08::updateSpeed(float dt) {
-    Target& target = *getTargetByStatus();
-    if (detectStroke(dt, false, target.hint) && target.addCounts()) {
+    Target* target = getTargetByStatus();
+    if (!target || (detectStroke(dt, false, target->hint) && target->addCounts())) {
         stopRubbing();
     }
 }
@@ -133,11 +133,15 @@ void Game03_08::updateSpeed(float dt) {
 // Showing what was earned
 
 void Game03_08::updateProgress(float dt) {
-    Target& target = *getTargetByStatus();
-    target.addPer(dt * kShownPerSecond);
-    m_progressBar->setPercentage(target.getProgressPer());
-    runHandAnimation(target);
-    if (target.isNeedAddPer()) {
+    Target* target = getTargetByStatus();
+    if (!target) {
+        unschedule(kProgressTimer);
+        return;
+    }
+    target->addPer(dt * kShownPerSecond);
+    m_progressBar->setPercentage(target->getProgressPer());
+    runHandAnimation(*target);
+    if (target->isNeedAddPer()) {
         petPlayHappyAnimation(false);
     }
 }

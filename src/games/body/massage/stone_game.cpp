@@ -6,6 +6,7 @@
 #include "framework/hints/interactive_animation.h"
 #include "framework/nodes/mf_node.h"
 #include "framework/nodes/mf_particle.h"
+#include "framework/steps/game_common_func.h"
 #include "framework/steps/timer_component.h"
 #include "games/body/massage/p008_sound.h"
 #include "platform/action/actions.h"
@@ -292,13 +293,9 @@ void Game02_08::showWhereToLay() {
     const Vec2 fingertip = GameUtil::getInstance()->m_fingerOffset;
     const Vec2 from = MFNode::world_to_node(finger, MFNode::saved_pos_world(target->holder.base())) + fingertip;
     const Vec2 to = MFNode::pos_to_other(target->redMark, finger) + fingertip;
-    const auto gesture = [finger](const char* animation) {
-        return sequence(call([finger, animation] { finger->playAnimation(animation, true); }),
-                        delay(kFingerBeatSeconds));
-    };
     finger->setPosition(from);
     finger->runAction(repeatForever(sequence(call([finger] { resetPose(*finger); }), show(), fadeIn(kFingerBeatSeconds),
-                                             gesture("aniTap_01"), gesture("aniTap_03"), moveTo(kFingerMoveSeconds, to),
+                                             GameCommonFunc::fingerPress(finger), moveTo(kFingerMoveSeconds, to),
                                              delay(kFingerBeatSeconds), fadeOut(kFingerBeatSeconds), place(from),
                                              delay(kFingerBeatSeconds))));
 }

@@ -94,9 +94,9 @@ void P011::showStirTip() {
                               GameUtil::getInstance()->m_fingerOffset);
     m_stirFinger->setToSetupPose();
     m_stirFinger->setEndListener([this, orbit](int) {
-        // The finger turns against its orbit, and so stays upright.
+        // The finger turns as it circles the bowl on its orbit.
         Action* circle =
-            spawn(rotateBy(kHintCircleSeconds, -360.f), targeted(orbit, rotateBy(kHintCircleSeconds, 360.f)));
+            spawn(rotateBy(kHintCircleSeconds, 360.f), targeted(orbit, rotateBy(kHintCircleSeconds, 360.f)));
         m_stirFinger->runAction(sequence(delay(kHintHoldSeconds), circle, fadeOut(kFadeSeconds),
                                          delay(kHintPauseSeconds), call([this] { showStirTip(); })));
     });

@@ -162,7 +162,8 @@ void P005S3::resumePos() {
     schedule(kRestingHintTimer, kRestingHintSeconds, [this](float) { hintFromRestingPlace(); });
 }
 
-// The bar has gone, and its hints with it.
+// The bar has slid off screen by now, so a hint from its icons would point at nothing: the finger starts from the
+// bottle where it rests instead. Keep it so.
 void P005S3::hintFromRestingPlace() {
     stopTip();
     fingerTip(m_curTool->touchArea->getContentRectInWorld().centre(), *getHintTarget(), {}, false, 0.f);
