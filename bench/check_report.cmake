@@ -13,7 +13,7 @@ endfunction()
 
 foreach(scene 0 1)
     string(JSON name GET "${report}" scenes ${scene} name)
-    foreach(figure p50_fills p99_fills cpu_p99_ms draw_calls_max)
+    foreach(figure p50_fills p99_fills cpu_p99_ms cpu_max_ms draw_calls_max)
         expect_above(0 scenes ${scene} ${figure})
     endforeach()
 endforeach()

@@ -39,6 +39,7 @@ std::vector<Figure> figuresOf(const SceneFigures& scene) {
     return {{"p50_fills", scene.medianFills, 4.0},
             {"p99_fills", scene.p99Fills, 8.0},
             {"cpu_p99_ms", scene.cpuP99Ms, 2.0},
+            {"cpu_max_ms", scene.cpuMaxMs, 16.0},
             {"draw_calls_max", static_cast<double>(scene.mostDrawCalls), 60.0}};
 }
 

@@ -16,6 +16,7 @@ struct SceneFigures {
     double medianFills = 0.0;
     double p99Fills = 0.0;
     double cpuP99Ms = 0.0;
+    double cpuMaxMs = 0.0;
     int mostDrawCalls = 0;
     double peakMegabytes = 0.0;
 };

@@ -20,8 +20,8 @@
 
 namespace ravok::bench {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, name, frames, fillMs, medianFills, p99Fills, cpuP99Ms, mostDrawCalls,
-                                   peakMegabytes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, name, frames, fillMs, medianFills, p99Fills, cpuP99Ms, cpuMaxMs,
+                                   mostDrawCalls, peakMegabytes)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SwitchFigures, growthPercent, peakMegabytes)
 
 namespace {
@@ -89,6 +89,8 @@ public:
         const Stopwatch mainThread(Stopwatch::Threads::Calling);
         Director::instance().step(seconds);
         if (!isDrawn) {
+            // Nobody sees it, yet its work is done: a hitch there must show in a sampled run too.
+            noteCpuMs(isOnShow, mainThread.elapsedMs() - takeGlUse().milliseconds);
             return;
         }
         Director::instance().draw();
@@ -96,6 +98,9 @@ public:
         const GlUse gl = takeGlUse();
         glFinish();
         const double frameMs = frame.elapsedMs();
+        // The first frame drawn after some that were not also does the drawing work that they left. It counts towards
+        // the longest, though not towards the other figures.
+        noteCpuMs(isOnShow, mainThreadMs - gl.milliseconds);
 
         if (isOnShow && (!m_isSampled || phase > 0)) {
             if (m_frameMs.size() % kFramesPerFill == 0) {
@@ -115,11 +120,18 @@ public:
                 .medianFills = median(m_frameMs) / fillMs,
                 .p99Fills = percentile(m_frameMs, 99.0) / fillMs,
                 .cpuP99Ms = percentile(m_cpuMs, 99.0),
+                .cpuMaxMs = m_longestCpuMs,
                 .mostDrawCalls = m_mostDrawCalls,
                 .peakMegabytes = peakResidentMegabytes()};
     }
 
 private:
+    void noteCpuMs(bool isOnShow, double milliseconds) {
+        if (isOnShow) {
+            m_longestCpuMs = std::max(m_longestCpuMs, milliseconds);
+        }
+    }
+
     GameNumber m_scene;
     bool m_isSampled;
     Fill m_fill;
@@ -128,6 +140,8 @@ private:
     std::vector<double> m_cpuMs;
     std::vector<double> m_fillMs;
     int m_mostDrawCalls = 0;
+    /// Of every frame on show, drawn or not.
+    double m_longestCpuMs = 0.0;
 };
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "games/body/fish/fish_scene.h"
 
 #include "games/body/fish/dashed_path.h"
+#include "platform/core/strings.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "play/play_test.h"
 #include "shell/common.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
+#include "toolkit/skeleton/kz_skeleton_data_cache.h"
 
 namespace ravok {
 namespace {
@@ -51,6 +54,16 @@ TEST_F(FishTest, BackKeyClosesTheLessonAndBringsTheFishOnce) {
 
     player.game().pressBack();
     EXPECT_TRUE(player.waitUntil([] { return !look::scene(); }, 2.f)) << "now the key leaves the game";
+}
+
+TEST_F(FishTest, TheFishAreReadBehindTheLoadingScreenAndKeptUntilTheyCome) {
+    player.playUntilStep("teaching");
+    player.wait(1.f);
+    for (int kind = 1; kind <= P013::kKindCount; ++kind) {
+        const std::string base = strFormat("game/skeleton/P013/fish/fish%02d", kind);
+        EXPECT_TRUE(KZSkeletonDataCache::getInstance()->getSkeletonData(base + ".json")) << kind;
+        EXPECT_TRUE(TextureCache::instance().findTexture(base + ".png")) << kind;
+    }
 }
 
 TEST_F(FishTest, FishEatsOnlyItsOwnGermsAndStaysAwayAfterTheSecond) {

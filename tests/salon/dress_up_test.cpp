@@ -1,6 +1,8 @@
 #include "framework/pet/pet.h"
+#include "platform/core/strings.h"
 #include "platform/files/file_system.h"
 #include "platform/render/image.h"
+#include "platform/render/texture_cache.h"
 #include "play/play_test.h"
 #include "salon/album/photo_helper.h"
 #include "salon/dress/dress_body.h"
@@ -199,6 +201,21 @@ TEST_F(PhotoTest, FramesWrapAndAnEmptyFrameSavesNothing) {
 
     player.playUntilStep("photo saved");
     EXPECT_FALSE(PhotoHelper::hasNewPhoto());
+}
+
+TEST_F(PhotoTest, TheFramesBesideTheOneOnShowAreReadAheadAndKept) {
+    auto& photo = static_cast<P033&>(player.open(GameNumber::TakePhoto));
+    const auto isReady = [](int frame) {
+        const std::string stem = strFormat("game/P033_takePhoto/photoFrame/photoFrame%02d", frame);
+        return TextureCache::instance().findTexture(stem + ".png") &&
+               TextureCache::instance().findTexture(stem + "s.png");
+    };
+    // Past the scene's purge of unused pictures.
+    player.wait(1.f);
+    EXPECT_TRUE(isReady(2) && isReady(6));
+    player.tap(look::named(&photo, "button_L"));
+    player.wait(1.f);
+    EXPECT_TRUE(isReady(3));
 }
 
 TEST_F(PhotoTest, AStrokeOffersNextAndTheEraserRemovesIt) {

@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace ravok {
 namespace {
@@ -23,6 +26,13 @@ constexpr const char* kPage = PhotoHelper::m_type2;
 bool takePhoto(int number) {
     const Color4 color{static_cast<std::uint8_t>(number), 0, 0, 255};
     return PhotoHelper::utilSaveNewPhoto(Image(2, 2, color), Image(20, 20, color));
+}
+
+/// The same, written on a worker; done when it is on disk.
+bool takePhotoInTheBackground(int number) {
+    const Color4 color{static_cast<std::uint8_t>(number), 0, 0, 255};
+    return PhotoHelper::saveNewPhotoInBackground(Image(2, 2, color), Image(20, 20, color)) &&
+           PhotoHelper::hasNewPhoto();
 }
 
 int photoIn(const std::string& path) {
@@ -116,6 +126,7 @@ struct Operation {
 
 const Operation kOperations[] = {
     {"Save", 3, [] { return takePhoto(4); }, {1, 2, 3, 4}, {1, 2, 3}},
+    {"SaveOnAWorker", 3, [] { return takePhotoInTheBackground(4); }, {1, 2, 3, 4}, {1, 2, 3}},
     {"SaveAndFile", 3, [] { return takePhoto(4) && PhotoHelper().addUtilNewPhoto(); }, {1, 2, 3, 4}, {1, 2, 3}},
     {"FileIntoAFullBar",
      13,
@@ -134,6 +145,29 @@ const Operation kOperations[] = {
      {1, 2, 3, 4}},
     {"Delete", 4, [] { return PhotoHelper().getAttribute(kBar, 2)->removePhoto(); }, {1, 2, 4}, {1, 2, 3, 4}},
 };
+
+TEST_F(PhotoStore, APhotoOnAWorkerLeavesTheMainThreadAtOnceAndIsThereWhenLookedFor) {
+    startWithPhotos(1);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::promise<void> resume;
+    const std::shared_future<void> resumed = resume.get_future().share();
+    std::atomic<int> writesOnTheMainThread = 0;
+    disk::setStepHook([&](disk::Step step, const std::string&) {
+        if (step == disk::Step::Write && std::this_thread::get_id() == mainThread) {
+            ++writesOnTheMainThread;
+        }
+        // Held here, the worker proves that the main thread did not wait for it.
+        return resumed.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    });
+    const Color4 color{2, 0, 0, 255};
+    ASSERT_TRUE(PhotoHelper::saveNewPhotoInBackground(Image(2, 2, color), Image(20, 20, color)));
+    resume.set_value();
+    EXPECT_TRUE(PhotoHelper::hasNewPhoto());
+    disk::setStepHook({});
+    EXPECT_EQ(writesOnTheMainThread, 0);
+    EXPECT_EQ(photoIn(PhotoHelper::getUitlNewPhotoFilePath(false)), 2);
+    EXPECT_EQ(photoIn(PhotoHelper::getUitlNewPhotoFilePath(true)), 2);
+}
 
 class InterruptedPhotoStore : public PhotoStore, public ::testing::WithParamInterface<Operation> {};
 

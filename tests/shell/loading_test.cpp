@@ -91,6 +91,15 @@ TEST_F(LoadingScreen, TheToolLookFreesPreloadsAndBuildsTheSceneOnce) {
     EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
 }
 
+TEST_F(LoadingScreen, TheLookIsReadWhileTheOldSceneFadesAndIsUpBeforeItShows) {
+    constexpr const char* kBackdrop = "game/loading/bath.jpg";
+    Loading::gotoScene(GameNumber::Title);
+    EXPECT_FALSE(TextureCache::instance().findTexture(kBackdrop)) << "read in the frame that asked for the switch";
+    ASSERT_EQ(destination(), GameNumber::Title);
+    EXPECT_TRUE(TextureCache::instance().findTexture(kBackdrop));
+    EXPECT_EQ(layout().getJsonFileName(), "game/json/P036_loading01.json");
+}
+
 TEST_F(LoadingScreen, ACareGameWaitsUntilThePetHasRunOutDressed) {
     GameUtil::getInstance()->setGamePetTag(5);
     Loading::gotoScene(GameNumber::WashHead);

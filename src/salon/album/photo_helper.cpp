@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
@@ -91,6 +92,16 @@ bool movePhotos(const std::vector<std::pair<Place, Place>>& moves) {
     return true;
 }
 
+/// The photo that a worker is writing, if any. Main thread only; at exit it is waited for.
+std::future<void>& pendingSave() {
+    static std::future<void> s_save = [] {
+        // The worker writes through the file system, which must outlive this.
+        FileSystem::instance();
+        return std::future<void>();
+    }();
+    return s_save;
+}
+
 } // namespace
 
 PhotoHelper::PhotoAttribute::PhotoAttribute(std::string type, int tag)
@@ -149,6 +160,7 @@ PhotoHelper::PhotoType::PhotoType(std::string type, int maxNumber) : m_type(std:
 }
 
 PhotoHelper::PhotoHelper() {
+    finishSaving();
     load();
     recover();
     tidy(bar());
@@ -208,31 +220,76 @@ PhotoHelper::PhotoAttribute* PhotoHelper::getAttribute(const std::string& type, 
 }
 
 bool PhotoHelper::hasNewPhoto() {
+    finishSaving();
     return handOver().isUsed() && handOver().hasThumbnail();
 }
 
 std::string PhotoHelper::getUitlNewPhotoFilePath(bool icon) {
+    finishSaving();
     return icon ? handOver().thumbnail : handOver().picture;
 }
 
-bool PhotoHelper::utilSaveNewPhoto(RenderTexture* icon, RenderTexture* picture) {
-    return utilSaveNewPhoto(icon ? icon->newImage() : Image(), picture ? picture->newImage() : Image());
+bool PhotoHelper::utilSaveNewPhoto(const Image& icon, const Image& picture) {
+    return makeRoomForNewPhoto(icon, picture) && writeNewPhoto(icon, picture);
 }
 
-bool PhotoHelper::utilSaveNewPhoto(const Image& icon, const Image& picture) {
+bool PhotoHelper::utilSaveNewPhoto(RenderTexture* icon, RenderTexture* picture) {
+    // As the textures hold them, bottom row first: the worker turns them upright.
+    return startSaving(icon ? icon->newImage(false) : Image(), picture ? picture->newImage(false) : Image(), true);
+}
+
+bool PhotoHelper::saveNewPhotoInBackground(Image icon, Image picture) {
+    return startSaving(std::move(icon), std::move(picture), false);
+}
+
+bool PhotoHelper::startSaving(Image icon, Image picture, bool isUpsideDown) {
+    if (!makeRoomForNewPhoto(icon, picture)) {
+        return false;
+    }
+    // Only the pictures, the file system and the log, which are safe on any thread, are touched there.
+    pendingSave() =
+        std::async(std::launch::async, [icon = std::move(icon), picture = std::move(picture), isUpsideDown]() mutable {
+            if (isUpsideDown) {
+                icon.flipVertically();
+                picture.flipVertically();
+            }
+            writeNewPhoto(icon, picture);
+        });
+    return true;
+}
+
+void PhotoHelper::finishSaving() {
+    if (std::future<void>& save = pendingSave(); save.valid()) {
+        save.get();
+    }
+}
+
+bool PhotoHelper::makeRoomForNewPhoto(const Image& icon, const Image& picture) {
+    finishSaving();
     const Place place = handOver();
-    const bool isReady = !icon.isEmpty() && !picture.isEmpty() &&
-                         FileSystem::instance().createFolders(getSaveFolder()) &&
-                         (!place.isUsed() || PhotoHelper().addUtilNewPhoto());
-    // The picture comes last: until it is there, there is no photo.
-    if (isReady && icon.saveToFile(place.thumbnail, true) && picture.saveToFile(place.picture, true)) {
+    if (!icon.isEmpty() && !picture.isEmpty() && FileSystem::instance().createFolders(getSaveFolder()) &&
+        (!place.isUsed() || PhotoHelper().addUtilNewPhoto())) {
         return true;
     }
-    if (!place.isUsed()) {
+    failNewPhoto();
+    return false;
+}
+
+bool PhotoHelper::writeNewPhoto(const Image& icon, const Image& picture) {
+    const Place place = handOver();
+    // The picture comes last: until it is there, there is no photo.
+    if (icon.saveToFile(place.thumbnail, true) && picture.saveToFile(place.picture, true)) {
+        return true;
+    }
+    failNewPhoto();
+    return false;
+}
+
+void PhotoHelper::failNewPhoto() {
+    if (const Place place = handOver(); !place.isUsed()) {
         FileSystem::instance().remove(place.thumbnail);
     }
     logError(kLogTag, "the new photo could not be saved");
-    return false;
 }
 
 bool PhotoHelper::addUtilNewPhoto() {

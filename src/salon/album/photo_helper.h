@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/image.h"
+
 namespace ravok {
 
-class Image;
 class RenderTexture;
 
 /// The photos on disk: twelve slots in the album's bar, twelve on its page, and the hand-over pair in which the photo
@@ -88,8 +89,13 @@ public:
     static bool hasNewPhoto();
     static std::string getUitlNewPhotoFilePath(bool icon);
     /// Writes both files or neither, after filing a photo that is still waiting there.
-    static bool utilSaveNewPhoto(RenderTexture* icon, RenderTexture* picture);
     static bool utilSaveNewPhoto(const Image& icon, const Image& picture);
+    /// The same, with the encoding and the writing on a worker thread, as they would stall a frame: false when it
+    /// cannot begin. How it ends is logged, and on disk once finishSaving() has returned.
+    static bool utilSaveNewPhoto(RenderTexture* icon, RenderTexture* picture);
+    static bool saveNewPhotoInBackground(Image icon, Image picture);
+    /// Waits for a photo that a worker is writing. Every other look at the folder does this first.
+    static void finishSaving();
     /// Files the waiting photo, marked as new, at the front of the bar; a full bar drops its oldest. False when there
     /// is none, or when it has to go on waiting.
     bool addUtilNewPhoto();
@@ -105,6 +111,10 @@ public:
     static bool createSmallPhoto(const PhotoAttribute& slot);
 
 private:
+    static bool startSaving(Image icon, Image picture, bool isUpsideDown);
+    static bool makeRoomForNewPhoto(const Image& icon, const Image& picture);
+    static bool writeNewPhoto(const Image& icon, const Image& picture);
+    static void failNewPhoto();
     void load();
     void recover();
     PhotoAttribute* firstEmptySlot();

@@ -180,6 +180,8 @@ void P023::nextCallback() {
     if (m_busy) {
         return;
     }
+    // The photo scene's pictures are decoded on the loader while the panel rolls up.
+    P033::asyncLoadSceneResource();
     dressGameFinish();
     disableNext(true, false);
     hideTypeScroll([this] { makePicture(); });

@@ -99,6 +99,8 @@ void DressStep::randomCellNodeOff() {
 // The picture
 
 void DressStep::nextCallback() {
+    // The photo scene's pictures are decoded on the loader while the bars roll away and the pet reacts.
+    P033::asyncLoadSceneResource();
     m_finishing = true;
     m_scene->disableNext(true, false);
     endHandle();

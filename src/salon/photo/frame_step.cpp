@@ -2,6 +2,7 @@
 
 #include "platform/action/actions.h"
 #include "platform/core/strings.h"
+#include "platform/render/texture_cache.h"
 #include "shell/common.h"
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/sprites/kz_sprite.h"
@@ -15,6 +16,14 @@ constexpr float kNudgePoints = 15.f;
 constexpr float kNudgeSeconds = 0.2f;
 constexpr int kNudges = 3;
 constexpr float kNudgePauseSeconds = 3.f;
+
+int turned(int index, int turn) {
+    return (index - 1 + turn + kFrameCount) % kFrameCount + 1;
+}
+
+std::string frameStem(int index) {
+    return strFormat("game/P033_takePhoto/photoFrame/photoFrame%02d", index);
+}
 
 } // namespace
 
@@ -36,6 +45,7 @@ bool P033S1::init(P033* scene, int stepTag) {
 
     initArrow(m_leftArrow, 1);
     initArrow(m_rightArrow, -1);
+    keepFramesBeside();
     return true;
 }
 
@@ -60,14 +70,34 @@ void P033S1::stepEnter() {
 }
 
 int P033S1::getTargetIndex(int turn) const {
-    return (m_frameIndex - 1 + turn + kFrameCount) % kFrameCount + 1;
+    return turned(m_frameIndex, turn);
 }
 
 void P033S1::changeBox(int turn) {
     m_frameIndex = getTargetIndex(turn);
-    const std::string stem = strFormat("game/P033_takePhoto/photoFrame/photoFrame%02d", m_frameIndex);
+    const std::string stem = frameStem(m_frameIndex);
     m_scene->getFrame()->loadSpriteTexture(stem + ".png", false);
     m_nameFrame->loadSpriteTexture(stem + "s.png", false);
+    keepFramesBeside();
+}
+
+void P033S1::keepFramesBeside() {
+    m_framesBeside.clear();
+    prepareFramesBeside(m_frameIndex, [step = WeakPtr<P033S1>(this), asked = ++m_framesAsked](Texture* texture) {
+        if (step && step->m_framesAsked == asked) {
+            step->m_framesBeside.emplace_back(texture);
+        }
+    });
+}
+
+void P033S1::prepareFramesBeside(int index, const std::function<void(Texture*)>& onLoaded) {
+    // Decoded on the loader now, so that an arrow's frame is there at once and not read in the frame of the click.
+    for (const int turn : {1, -1}) {
+        const std::string stem = frameStem(turned(index, turn));
+        for (const std::string& file : {stem + ".png", stem + "s.png"}) {
+            TextureCache::instance().addImageAsync(file, onLoaded);
+        }
+    }
 }
 
 void P033S1::nextCallback() {

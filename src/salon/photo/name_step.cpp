@@ -189,6 +189,10 @@ void P033S2::showStrokes() {
 
 // Saving
 
+P033S2::~P033S2() {
+    PhotoHelper::finishSaving();
+}
+
 void P033S2::nextHandle() {
     // First, because ending another finger's stroke offers Next again.
     setWriting(false);

@@ -13,6 +13,9 @@ class RenderTexture;
 /// Second step of the photo scene: the child writes on the name plate with six pens, and the photo is saved.
 class P033S2 : public GameStepBase<P033> {
 public:
+    /// Whatever takes the scene away waits until the photo is on disk.
+    ~P033S2() override;
+
     bool init(P033* scene, int stepTag) override;
     void stepEnter() override;
     void nextCallback() override { nextHandle(); }

@@ -31,6 +31,7 @@ const PLoader s_loader(GameNumber::TakePhoto, P033::createSceneNode, P033::async
 
 void P033::asyncLoadSceneResource() {
     KZLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
+    P033S1::prepareFramesBeside(P033S1::kFirstFrame);
 }
 
 KZSprite* P033::takePicture(Size size, const std::vector<Node*>& nodes) {
@@ -43,8 +44,13 @@ KZSprite* P033::takePicture(Size size, const std::vector<Node*>& nodes) {
         MFNode::visit_node(node, false);
     }
     film->end();
-    Texture* texture = Texture::create(film->newImage());
-    return texture ? KZSprite::createWithTexture(texture) : nullptr;
+    // The film itself, which is stored upside down, rather than a copy read back and sent again: that would stall the
+    // frame.
+    KZSprite* picture = KZSprite::createWithTexture(film->getTexture());
+    if (picture) {
+        picture->setFlippedY(true);
+    }
+    return picture;
 }
 
 void P033::openOver(PBase& dressUp, KZSprite* picture, int zOrder) {

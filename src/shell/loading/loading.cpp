@@ -96,7 +96,7 @@ bool Loading::init(GameNumber number, void* userData, Phase /*phase*/) {
 
     takeTouchesEverywhere(*this, true);
 
-    buildLook();
+    prepareLook();
     countTowardsInterstitial();
     return true;
 }
@@ -128,10 +128,17 @@ void Loading::doLoading() {
         if (Director::instance().isChangingScene()) {
             return;
         }
-        releaseResources();
-        loadNextSceneResources();
-        loadNextSceneSound();
+        m_isWorkDue = true;
+        if (m_isLookBuilt) {
+            beginWork();
+        }
     });
+}
+
+void Loading::beginWork() {
+    releaseResources();
+    loadNextSceneResources();
+    loadNextSceneSound();
 }
 
 void Loading::releaseResources() {
@@ -144,12 +151,14 @@ void Loading::loadNextSceneResources() {
     if (loader && loader->getAsyncLoadSceneSelector()) {
         // The listeners go with this layer.
         EventDispatcher& events = EventDispatcher::instance();
+        // The look's own files, which carry this layer, were asked for before.
         events.addCustomListener(
-            KZLayerJsonPreload::kStartEvent, [this](const CustomEvent&) { ++m_openPreloads; }, this);
+            KZLayerJsonPreload::kStartEvent,
+            [this](const CustomEvent& event) { m_openPreloads += event.userData != this ? 1 : 0; }, this);
         events.addCustomListener(
             KZLayerJsonPreload::kCompleteEvent,
-            [this](const CustomEvent&) {
-                if (--m_openPreloads == 0) {
+            [this](const CustomEvent& event) {
+                if (event.userData != this && --m_openPreloads == 0) {
                     createAndShowNextScene();
                 }
             },

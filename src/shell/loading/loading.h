@@ -49,6 +49,7 @@ private:
     // The switch (loading.cpp)
     void countTowardsInterstitial() const;
     void doLoading();
+    void beginWork();
     void releaseResources();
     void loadNextSceneResources();
     void loadNextSceneSound();
@@ -59,6 +60,7 @@ private:
     static void endRunWithoutTitle();
 
     // The two looks (loading_looks.cpp)
+    void prepareLook();
     void buildLook();
     void loading01Animation();
     void showAnotherTool();
@@ -80,6 +82,9 @@ private:
     RefPtr<Node> m_nextSceneLayer;
     /// Whether the animation lets the next scene come.
     bool m_ready = false;
+    /// The look is up, and the switch can begin once the fade is over.
+    bool m_isLookBuilt = false;
+    bool m_isWorkDue = false;
 
     KZLayerJson* m_layout = nullptr;
     KZSkeletonAnimation* m_loadingSkeleton = nullptr;

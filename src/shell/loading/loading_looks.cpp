@@ -10,6 +10,7 @@
 #include "shell/state/game_util.h"
 #include "toolkit/layout/kz_action_timeline.h"
 #include "toolkit/layout/kz_layer_json.h"
+#include "toolkit/layout/kz_layer_json_preload.h"
 #include "toolkit/skeleton/kz_skeleton_data_cache.h"
 #include "toolkit/utils/kz_utils.h"
 
@@ -33,11 +34,31 @@ bool showsPet(GameNumber target) {
            (target >= GameNumber::DressHead && target <= GameNumber::DressHands);
 }
 
+const char* lookFile(GameNumber target) {
+    return showsPet(target) ? kPetLayout : kToolLayout;
+}
+
 } // namespace
+
+void Loading::prepareLook() {
+    // Built at once, the look would stall the old scene's last frame while its pictures are read. They are decoded on
+    // the loader instead while that scene fades out, and the look is up before the fade shows it. The switch itself
+    // waits for it, so that freeing unused pictures cannot take the look's.
+    KZLayerJsonPreload::getInstance()->asyncPreload(lookFile(m_gameNumber), this,
+                                                    [loading = WeakPtr<Loading>(this)](const std::string&, void*) {
+                                                        if (loading) {
+                                                            loading->buildLook();
+                                                            loading->m_isLookBuilt = true;
+                                                            if (loading->m_isWorkDue) {
+                                                                loading->beginWork();
+                                                            }
+                                                        }
+                                                    });
+}
 
 void Loading::buildLook() {
     const bool withPet = showsPet(m_gameNumber);
-    m_layout = KZLayerJson::create(withPet ? kPetLayout : kToolLayout);
+    m_layout = KZLayerJson::create(lookFile(m_gameNumber));
     m_ready = !withPet || !m_layout;
     if (!m_layout) {
         return;

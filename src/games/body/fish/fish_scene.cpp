@@ -17,6 +17,7 @@
 #include "toolkit/layout/kz_layer_json.h"
 #include "toolkit/layout/kz_layer_json_preload.h"
 #include "toolkit/skeleton/kz_skeleton_animation.h"
+#include "toolkit/skeleton/kz_skeleton_data_cache.h"
 #include "toolkit/sprites/kz_sprite.h"
 
 namespace ravok {
@@ -44,12 +45,31 @@ Node* P013::createSceneNode(void* userData) {
 }
 
 void P013::asyncLoadSceneResource() {
-    KZLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
+    KZLayerJsonPreload& preload = *KZLayerJsonPreload::getInstance();
+    preload.asyncPreload(kLayoutFile);
+    // The fish come when the teaching dialog closes: read behind the loading screen, they do not stall that frame.
+    for (const std::string& base : fishSkeletons()) {
+        preload.asyncPreloadSkeleton(base + ".json", base + ".atlas");
+    }
+}
+
+std::vector<std::string> P013::fishSkeletons() {
+    std::vector<std::string> bases{kBubbleSkeleton};
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        bases.push_back(fishSkeleton(kind));
+    }
+    return bases;
 }
 
 bool P013::init() {
     if (!initWithLayout(kLayoutFile)) {
         return false;
+    }
+    for (const std::string& base : fishSkeletons()) {
+        KZSkeletonData* data = KZSkeletonDataCache::getInstance()->addSkeletonData(base + ".json", base + ".atlas");
+        if (data && data->attachTextures()) {
+            m_fishSkeletons.emplace_back(data);
+        }
     }
     m_swimArea = getSceneLayout()->getWorldToNodeTransform().apply(getVisibleRect()).grown(kSwimMargin);
     return initHands() && initModalDialog();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/scene/p_base.h"
+#include "toolkit/skeleton/kz_skeleton_data_cache.h"
 
 namespace ravok {
 
@@ -57,6 +58,10 @@ public:
 
 private:
     static constexpr float kFishScale = 0.4f;
+    static constexpr const char* kBubbleSkeleton = "game/skeleton/P013/air/air";
+    static std::string fishSkeleton(int kind);
+    /// The fish's and their bubbles'.
+    static std::vector<std::string> fishSkeletons();
     static constexpr float kFadeSeconds = 0.5f;
 
     // Set-up (fish_scene.cpp)
@@ -89,6 +94,9 @@ private:
 
     Rect m_swimArea;
     std::array<Fish, kKindCount> m_fish;
+    /// Those of the fish and their bubbles, kept from the loading screen until the fish come, so that the scene's purge
+    /// of unused files cannot take them.
+    std::vector<RefPtr<KZSkeletonData>> m_fishSkeletons;
     std::vector<GermPlace> m_germPlaces;
     RNModalDialog* m_techDialog = nullptr; ///< Null once closed.
     Vec2 m_pathEnd;                        ///< Of the path that is being drawn.

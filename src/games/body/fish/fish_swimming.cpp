@@ -49,9 +49,13 @@ void turn(Node& fish, Action* rotation) {
 
 } // namespace
 
+std::string P013::fishSkeleton(int kind) {
+    return strFormat("game/skeleton/P013/fish/fish%02d", kind + 1);
+}
+
 void P013::initFish() {
     for (int kind = 0; kind < kKindCount; ++kind) {
-        auto* node = KZSkeletonAnimation::createWithFile(strFormat("game/skeleton/P013/fish/fish%02d", kind + 1));
+        auto* node = KZSkeletonAnimation::createWithFile(fishSkeleton(kind));
         DashedPath* path = DashedPath::create();
         if (!node || !path) {
             continue;
@@ -74,10 +78,12 @@ void P013::initFish() {
         node->schedule("updateSegment", 0.f, [path](float dt) { path->updateSegment(dt); });
         addBubble(node);
     }
+    // The fish hold their own now.
+    m_fishSkeletons.clear();
 }
 
 void P013::addBubble(KZSkeletonAnimation* fish) {
-    if (KZSkeletonAnimation* bubble = KZSkeletonAnimation::createWithFile("game/skeleton/P013/air/air")) {
+    if (KZSkeletonAnimation* bubble = KZSkeletonAnimation::createWithFile(kBubbleSkeleton)) {
         bubble->setPosition(kOutOfSight);
         bubble->setScale(kFishScale);
         bubble->setEndListener([bubble, fish](int) { bubbleAni(bubble, fish); });
